@@ -18,24 +18,24 @@ constexpr std::size_t InstallerLineWidth = 30;
 // The record is the file: plain bytes at fixed offsets, no conversion on load
 // or save. Reserved ranges are named so that they are carried, never touched.
 struct TConfigRecord {
-    Byte ConfigName[32];             // 0
-    Byte SourceShortName[6][4];      // 32
-    Byte SourceFullName[6][13];      // 56
-    Byte ZoneShortName[6][4];        // 134
-    Byte ZoneFullName[6][13];        // 158
-    Byte ZoneWallplates[6][9];       // 236: bytes 5..8 of each slot are reserved
-    Byte InstallerInfo[120];         // 290: four lines of 30
-    Byte ZoneMainOutputs;            // 410
-    Byte OptionFlags;                // 411
-    Byte Reserved412[4];             // 412
-    Byte FirmwareMajor[2];           // 416
-    Byte FirmwareMinor[2];           // 418
-    Byte SoftwareMajor[2];           // 420
-    Byte SoftwareMinor[2];           // 422
-    Byte Reserved424[17];            // 424
-    Byte MainRestrictions;           // 441
-    Byte WallplateRestrictions[36];  // 442
-    Byte Reserved478[1570];          // 478
+    Byte ConfigName[32];            // 0
+    Byte SourceShortName[6][4];     // 32
+    Byte SourceFullName[6][13];     // 56
+    Byte ZoneShortName[6][4];       // 134
+    Byte ZoneFullName[6][13];       // 158
+    Byte ZoneWallplates[6][9];      // 236: bytes 5..8 of each slot are reserved
+    Byte InstallerInfo[120];        // 290: four lines of 30
+    Byte ZoneMainOutputs;           // 410
+    Byte OptionFlags;               // 411
+    Byte Reserved412[4];            // 412
+    Byte FirmwareMajor[2];          // 416
+    Byte FirmwareMinor[2];          // 418
+    Byte SoftwareMajor[2];          // 420
+    Byte SoftwareMinor[2];          // 422
+    Byte Reserved424[17];           // 424
+    Byte MainRestrictions;          // 441
+    Byte WallplateRestrictions[36]; // 442
+    Byte Reserved478[1570];         // 478
 
     Byte* Bytes() { return reinterpret_cast<Byte*>(this); }
     const Byte* Bytes() const { return reinterpret_cast<const Byte*>(this); }

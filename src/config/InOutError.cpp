@@ -1,7 +1,6 @@
 #include "InOutError.h"
 
-std::string InOutErrorMessage(int code)
-{
+std::string InOutErrorMessage(int code) {
     switch (code) {
     case ErrorFileNotFound:
         return "File not found";
@@ -25,11 +24,8 @@ std::string InOutErrorMessage(int code)
 EInOutError::EInOutError(int code) : EInOutError(code, InOutErrorMessage(code)) {}
 
 EInOutError::EInOutError(int code, const std::string& message)
-    : std::runtime_error(message), Code(code)
-{
-}
+    : std::runtime_error(message), Code(code) {}
 
-EInOutError EInOutError::Other(int systemCode)
-{
+EInOutError EInOutError::Other(int systemCode) {
     return EInOutError(systemCode, "I/O error " + std::to_string(systemCode));
 }

@@ -8,7 +8,7 @@
 
 // Front-panel options, by their bit in OptionFlags. Bits 0..2 are reserved.
 enum class ConfigOption : int {
-    InfraredSourceControl = 3,  // "Disable AutoSelect" on firmware 2.5 and below
+    InfraredSourceControl = 3, // "Disable AutoSelect" on firmware 2.5 and below
     DisableFrontPanel = 4,
     DisableFrontInfrared = 5,
     DisplayBlanking = 6,

@@ -1,12 +1,12 @@
 // Reading and writing configuration files on real temporary files.
 #include "ConfigFile.h"
-#include "TestFiles.h"
 
-#include <gtest/gtest.h>
+#include "TestFiles.h"
 
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 
 #ifndef _WIN32
@@ -27,8 +27,7 @@ struct Raised {
     std::string message;
 };
 
-std::optional<Raised> Catch(const std::function<void()>& operation)
-{
+std::optional<Raised> Catch(const std::function<void()>& operation) {
     try {
         operation();
     } catch (const EInOutError& error) {
@@ -37,8 +36,7 @@ std::optional<Raised> Catch(const std::function<void()>& operation)
     return std::nullopt;
 }
 
-TConfigRecord Filled(Byte value)
-{
+TConfigRecord Filled(Byte value) {
     TConfigRecord record{};
     std::memset(record.Bytes(), value, ConfigRecordSize);
     return record;
@@ -47,8 +45,7 @@ TConfigRecord Filled(Byte value)
 class ConfigFile : public ::testing::Test {
 protected:
     void SetUp() override { HandlesBefore = OpenHandleCount(); }
-    void TearDown() override
-    {
+    void TearDown() override {
         EXPECT_EQ(OpenHandleCount(), HandlesBefore) << "a file was left open";
     }
     TemporaryFolder Folder;
@@ -57,12 +54,17 @@ protected:
 
 } // namespace
 
-TEST(InOutErrorMessages, FollowTheTable)
-{
+TEST(InOutErrorMessages, FollowTheTable) {
     const std::pair<int, const char*> rows[] = {
-        {2, "File not found"},        {3, "Invalid filename"},  {4, "Too many open files"},
-        {5, "File access denied"},    {100, "Read beyond end of file"}, {101, "Disk full"},
-        {106, "Invalid numeric input"}, {32, "I/O error 32"},   {1234, "I/O error 1234"},
+        {2, "File not found"},
+        {3, "Invalid filename"},
+        {4, "Too many open files"},
+        {5, "File access denied"},
+        {100, "Read beyond end of file"},
+        {101, "Disk full"},
+        {106, "Invalid numeric input"},
+        {32, "I/O error 32"},
+        {1234, "I/O error 1234"},
     };
     for (const auto& [code, message] : rows) {
         const EInOutError error(code);
@@ -73,19 +75,15 @@ TEST(InOutErrorMessages, FollowTheTable)
     EXPECT_EQ(EInOutError::Other(5).ErrorCode(), 5);
 }
 
-TEST_F(ConfigFile, ReadTakesTheFirstRecordOrReportsAShortFile)
-{
+TEST_F(ConfigFile, ReadTakesTheFirstRecordOrReportsAShortFile) {
     struct Case {
         const char* what;
         std::size_t size;
         std::optional<int> code;
     };
     const Case cases[] = {
-        {"exact record", 2048, {}},
-        {"longer file", 4096, {}},
-        {"one byte short", 2047, 100},
-        {"empty", 0, 100},
-        {"100 bytes", 100, 100},
+        {"exact record", 2048, {}}, {"longer file", 4096, {}}, {"one byte short", 2047, 100},
+        {"empty", 0, 100},          {"100 bytes", 100, 100},
     };
     for (const auto& c : cases) {
         const auto path = Folder.File("CASE.CFG");
@@ -105,8 +103,7 @@ TEST_F(ConfigFile, ReadTakesTheFirstRecordOrReportsAShortFile)
     }
 }
 
-TEST_F(ConfigFile, LoadAppliesTheBlankRuleOnlyAfterAFullRead)
-{
+TEST_F(ConfigFile, LoadAppliesTheBlankRuleOnlyAfterAFullRead) {
     Bytes blank = PatternBytes(2048);
     blank[0] = 0xFF;
     WriteBytes(Folder.File("BLANK.CFG"), blank);
@@ -133,8 +130,7 @@ TEST_F(ConfigFile, LoadAppliesTheBlankRuleOnlyAfterAFullRead)
     EXPECT_EQ(RecordBytes(record), notBlank);
 }
 
-TEST_F(ConfigFile, LoadingTheSameFileTwiceGivesTheSameRecord)
-{
+TEST_F(ConfigFile, LoadingTheSameFileTwiceGivesTheSameRecord) {
     const auto path = Folder.File("TWICE.CFG");
     WriteBytes(path, PatternBytes(2048));
     TConfigRecord first{}, second = Filled(0x11);
@@ -144,8 +140,7 @@ TEST_F(ConfigFile, LoadingTheSameFileTwiceGivesTheSameRecord)
     EXPECT_EQ(RecordBytes(first), PatternBytes(2048));
 }
 
-TEST_F(ConfigFile, MissingFileOrFolderAndNonFilesAreRefused)
-{
+TEST_F(ConfigFile, MissingFileOrFolderAndNonFilesAreRefused) {
     fs::create_directory(Folder.Path() / "SUB.CFG");
     struct Case {
         std::string path;
@@ -177,8 +172,7 @@ TEST_F(ConfigFile, MissingFileOrFolderAndNonFilesAreRefused)
     EXPECT_EQ(Folder.Names(), std::vector<std::string>{"SUB.CFG"});
 }
 
-TEST_F(ConfigFile, SaveCreatesOrReplacesWithExactlyTheRecord)
-{
+TEST_F(ConfigFile, SaveCreatesOrReplacesWithExactlyTheRecord) {
     const TConfigRecord record = PatternRecord();
 
     const auto fresh = Folder.File("NEW.CFG");
@@ -201,8 +195,7 @@ TEST_F(ConfigFile, SaveCreatesOrReplacesWithExactlyTheRecord)
 
 #ifndef _WIN32
 
-TEST_F(ConfigFile, ReadOnlyFileIsRefusedForLoadAndSaveEvenForRoot)
-{
+TEST_F(ConfigFile, ReadOnlyFileIsRefusedForLoadAndSaveEvenForRoot) {
     const auto path = Folder.File("LOCKED.CFG");
     const Bytes content = PatternBytes(2048);
     WriteBytes(path, content);
@@ -222,8 +215,7 @@ TEST_F(ConfigFile, ReadOnlyFileIsRefusedForLoadAndSaveEvenForRoot)
     EXPECT_EQ(Folder.Names(), std::vector<std::string>{"LOCKED.CFG"});
 }
 
-TEST_F(ConfigFile, FifoIsRefusedWithoutBlocking)
-{
+TEST_F(ConfigFile, FifoIsRefusedWithoutBlocking) {
     const auto path = Folder.File("PIPE.CFG");
     ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0);
     TConfigRecord buffer{};
@@ -238,8 +230,7 @@ TEST_F(ConfigFile, FifoIsRefusedWithoutBlocking)
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
-TEST_F(ConfigFile, SaveKeepsPermissionsAndReplacesTheFileBehindALink)
-{
+TEST_F(ConfigFile, SaveKeepsPermissionsAndReplacesTheFileBehindALink) {
     const auto real = Folder.File("REAL.CFG");
     WriteBytes(real, Bytes(2048, 0x33));
     ASSERT_EQ(::chmod(real.c_str(), 0640), 0);
@@ -255,8 +246,7 @@ TEST_F(ConfigFile, SaveKeepsPermissionsAndReplacesTheFileBehindALink)
     EXPECT_EQ(Folder.Names(), (std::vector<std::string>{"LINK.CFG", "REAL.CFG"}));
 }
 
-TEST_F(ConfigFile, SaveThatRunsOutOfSpaceLeavesTheOldFile)
-{
+TEST_F(ConfigFile, SaveThatRunsOutOfSpaceLeavesTheOldFile) {
     const auto path = Folder.File("FULL.CFG");
     const Bytes old = PatternBytes(2048);
     WriteBytes(path, old);

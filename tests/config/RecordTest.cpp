@@ -5,14 +5,12 @@
 #include "RecordBits.h"
 #include "TestFiles.h"
 
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <functional>
+#include <gtest/gtest.h>
 #include <set>
 
-TEST(BitHelpers, ChangeOnlyTheNamedBit)
-{
+TEST(BitHelpers, ChangeOnlyTheNamedBit) {
     struct Case {
         Byte value;
         int bit;
@@ -35,8 +33,7 @@ TEST(BitHelpers, ChangeOnlyTheNamedBit)
     EXPECT_FALSE(GetBit(0x7F, 7));
 }
 
-TEST(ConfigRecordState, BlankMarkerIsTheFirstByteOnly)
-{
+TEST(ConfigRecordState, BlankMarkerIsTheFirstByteOnly) {
     TConfigRecord record{};
     EXPECT_FALSE(IsBlankConfig(record));
     record[0] = 0xFE;
@@ -50,8 +47,7 @@ TEST(ConfigRecordState, BlankMarkerIsTheFirstByteOnly)
     EXPECT_TRUE(IsBlankConfig(record));
 }
 
-TEST(ConfigRecordState, ClearedRecordIsBlankMarkerSpacesThenZeros)
-{
+TEST(ConfigRecordState, ClearedRecordIsBlankMarkerSpacesThenZeros) {
     TConfigRecord record = PatternRecord();
     ClearConfigRecord(record);
     EXPECT_EQ(record[0], 0xFF);
@@ -62,16 +58,14 @@ TEST(ConfigRecordState, ClearedRecordIsBlankMarkerSpacesThenZeros)
     EXPECT_TRUE(IsBlankConfig(record));
 }
 
-TEST(ConfigRecordState, TheEditorsRecordStartsAllZero)
-{
+TEST(ConfigRecordState, TheEditorsRecordStartsAllZero) {
     EXPECT_EQ(ConfigRecord, TConfigRecord{});
 }
 
 // Sets one bit through an accessor on a record whose bytes are all 0x00 or
 // all 0xFF (cleared through the accessor) and reports which record bits differ.
 template <typename Put>
-std::set<std::pair<std::size_t, int>> ChangedBits(Byte fill, Put put)
-{
+std::set<std::pair<std::size_t, int>> ChangedBits(Byte fill, Put put) {
     TConfigRecord before{};
     std::memset(before.Bytes(), fill, ConfigRecordSize);
     TConfigRecord after = before;
@@ -84,8 +78,7 @@ std::set<std::pair<std::size_t, int>> ChangedBits(Byte fill, Put put)
     return changed;
 }
 
-TEST(RecordBits, EachAccessorTouchesExactlyItsBit)
-{
+TEST(RecordBits, EachAccessorTouchesExactlyItsBit) {
     struct Case {
         const char* what;
         std::size_t offset;
@@ -97,7 +90,8 @@ TEST(RecordBits, EachAccessorTouchesExactlyItsBit)
         {"F6 - 36 in Zone 3", 236 + 9 * 2 + 4, 3,
          [](TConfigRecord& r, bool on) { PutZoneWallplate(r, 2, 35, on); },
          [](const TConfigRecord& r) { return GetZoneWallplate(r, 2, 35); }},
-        {"B2 - 08 in Zone 1", 236, 7, [](TConfigRecord& r, bool on) { PutZoneWallplate(r, 0, 7, on); },
+        {"B2 - 08 in Zone 1", 236, 7,
+         [](TConfigRecord& r, bool on) { PutZoneWallplate(r, 0, 7, on); },
          [](const TConfigRecord& r) { return GetZoneWallplate(r, 0, 7); }},
         {"B3 - 09 in Zone 6", 236 + 9 * 5 + 1, 0,
          [](TConfigRecord& r, bool on) { PutZoneWallplate(r, 5, 8, on); },

@@ -1,0 +1,37 @@
+#include "Application.h"
+
+#include "AppInfo.h"
+#include "MessageBoxes.h"
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(AppInfo::Title);
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ReportUnhandledException(std::current_exception());
+        return false;
+    }
+}
+
+void ReportUnhandledException(std::exception_ptr error) {
+    QString text = QStringLiteral("Unknown error");
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& exception) {
+        text = QString::fromLocal8Bit(exception.what());
+    } catch (...) {
+    }
+    ShowMessageBox(QApplication::activeWindow(), TMessageKind::Error,
+                   QApplication::applicationName(), text);
+}
+
+void RunHandler(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (...) {
+        ReportUnhandledException(std::current_exception());
+    }
+}
