@@ -21,7 +21,7 @@ std::vector<TRemovableDrive> TLinuxRemovableDrives::Drives() const {
     for (const auto& entry : ParseMountInfo(*text))
         deviceAt[entry.MountPoint] = {entry.Major, entry.Minor};
 
-    std::map<std::pair<unsigned, unsigned>, bool> removable; // sysfs is read once a device
+    std::map<std::pair<unsigned, unsigned>, bool> removable; // sysfs is read once per device
     std::vector<TRemovableDrive> drives;
     for (const auto& [mountPoint, device] : deviceAt) {
         const auto [major, minor] = device;
