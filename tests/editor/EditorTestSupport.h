@@ -30,5 +30,8 @@ QPoint CheckIndicatorPoint(QListWidget* list, int row);
 // Clicks an item's check mark with the mouse, as a user does.
 void ClickCheckMark(QListWidget* list, int row);
 
+// Types any text key by key, also characters that have no key of their own.
+void TypeText(QWidget* widget, const QString& text);
+
 // Clicks an item of a list (its text, not its check mark).
 void ClickItem(QListWidget* list, int row);
