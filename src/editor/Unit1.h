@@ -26,6 +26,13 @@ public:
     TFileDialog OpenDialog1{TFileDialog::TKind::Open, QStringLiteral("Advanced Load")};
     TFileDialog SaveDialog1{TFileDialog::TKind::Save, QStringLiteral("Advanced Save")};
 
+    // Opens the file (the card file browser's Open). A file that cannot be
+    // read changes nothing and is reported in the error box; returns whether
+    // the file was opened.
+    bool OpenConfig(const QString& path);
+    // Advanced Load through OpenDialog1.
+    void OpenConfigMap();
+
     // Handlers of the menu and the controls.
     void Exit1Click();
     void Load1Click();
@@ -47,6 +54,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void SaveConfig();
+    void SaveConfigAs();
+    // Gathers the window into the record and writes it to the path.
+    void WriteGathered(const QString& path);
+    // The title: a prefix and the file name part of the path, shown as written.
+    void SetTitle(const QString& prefix, const QString& path);
+
     void FormCreate();
     void FitLayoutToFonts();
     void SetTabOrder();
@@ -54,6 +68,8 @@ private:
     void ConnectHandlers();
     void ConnectEditorHandlers();
 
+    // The file last opened or saved, which the title names while editing.
+    QString EditedPath;
     double Factor = 1.0;
     bool ShownBefore = false;
     int FirmwareLabelRight = 0;
@@ -66,6 +82,9 @@ extern TForm1* Form1;
 
 // The file that plain Save writes; empty until a file is opened.
 extern QString CurrentConfigPath;
+
+// The file name part of a path: after its last backslash, slash or colon.
+QString FileNamePart(const QString& path);
 
 // Copies the record into the window, refreshes both editors and sets full or
 // reduced functionality by the firmware version (with a notice for reduced).
