@@ -1,12 +1,12 @@
 // Reading and writing configuration files on real temporary files.
 #include "ConfigFile.h"
-#include "TestFiles.h"
 
-#include <gtest/gtest.h>
+#include "CaughtError.h"
+#include "TestFiles.h"
 
 #include <cstring>
 #include <filesystem>
-#include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 
 #ifndef _WIN32
@@ -20,22 +20,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// Runs a file operation and returns the code and message it raised, if any.
-struct Raised {
-    int code;
-    std::string message;
-};
-
-std::optional<Raised> Catch(const std::function<void()>& operation)
-{
-    try {
-        operation();
-    } catch (const EInOutError& error) {
-        return Raised{error.ErrorCode(), error.what()};
-    }
-    return std::nullopt;
-}
 
 TConfigRecord Filled(Byte value)
 {
@@ -92,7 +76,7 @@ TEST_F(ConfigFile, ReadTakesTheFirstRecordOrReportsAShortFile)
         const Bytes content = PatternBytes(c.size);
         WriteBytes(path, content);
         TConfigRecord buffer = Filled(0xAA);
-        const auto raised = Catch([&] { ReadConfigFile(path, buffer); });
+        const auto raised = CatchInOutError([&] { ReadConfigFile(path, buffer); });
         ASSERT_EQ(raised.has_value(), c.code.has_value()) << c.what;
         if (raised) {
             EXPECT_EQ(raised->code, *c.code) << c.what;
@@ -118,7 +102,7 @@ TEST_F(ConfigFile, LoadAppliesTheBlankRuleOnlyAfterAFullRead)
     Bytes shortBlank = PatternBytes(500);
     shortBlank[0] = 0xFF;
     WriteBytes(Folder.File("SHORT.CFG"), shortBlank);
-    const auto raised = Catch([&] { LoadConfigFile(Folder.File("SHORT.CFG"), record); });
+    const auto raised = CatchInOutError([&] { LoadConfigFile(Folder.File("SHORT.CFG"), record); });
     ASSERT_TRUE(raised);
     EXPECT_EQ(raised->message, "Read beyond end of file");
     EXPECT_EQ(record[0], 0xFF);
@@ -159,7 +143,7 @@ TEST_F(ConfigFile, MissingFileOrFolderAndNonFilesAreRefused)
     };
     for (const auto& c : cases) {
         TConfigRecord buffer = Filled(0xAA);
-        auto raised = Catch([&] { ReadConfigFile(c.path, buffer); });
+        auto raised = CatchInOutError([&] { ReadConfigFile(c.path, buffer); });
         ASSERT_TRUE(raised) << c.path;
         EXPECT_EQ(raised->code, c.code) << c.path;
         EXPECT_EQ(raised->message, c.message) << c.path;
@@ -167,10 +151,11 @@ TEST_F(ConfigFile, MissingFileOrFolderAndNonFilesAreRefused)
     }
     // Saving creates a missing file but not a missing folder, and never
     // replaces a folder.
-    auto raised = Catch([&] { WriteConfigFile(Folder.File("NOFOLDER/NEW.CFG"), PatternRecord()); });
+    auto raised =
+        CatchInOutError([&] { WriteConfigFile(Folder.File("NOFOLDER/NEW.CFG"), PatternRecord()); });
     ASSERT_TRUE(raised);
     EXPECT_EQ(raised->message, "Invalid filename");
-    raised = Catch([&] { WriteConfigFile(Folder.File("SUB.CFG"), PatternRecord()); });
+    raised = CatchInOutError([&] { WriteConfigFile(Folder.File("SUB.CFG"), PatternRecord()); });
     ASSERT_TRUE(raised);
     EXPECT_EQ(raised->message, "File access denied");
     EXPECT_TRUE(fs::is_directory(Folder.Path() / "SUB.CFG"));
@@ -209,13 +194,13 @@ TEST_F(ConfigFile, ReadOnlyFileIsRefusedForLoadAndSaveEvenForRoot)
     ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
 
     TConfigRecord buffer = Filled(0xAA);
-    auto raised = Catch([&] { ReadConfigFile(path, buffer); });
+    auto raised = CatchInOutError([&] { ReadConfigFile(path, buffer); });
     ASSERT_TRUE(raised);
     EXPECT_EQ(raised->code, 5);
     EXPECT_EQ(raised->message, "File access denied");
     EXPECT_EQ(buffer, TConfigRecord{});
 
-    raised = Catch([&] { WriteConfigFile(path, Filled(0x11)); });
+    raised = CatchInOutError([&] { WriteConfigFile(path, Filled(0x11)); });
     ASSERT_TRUE(raised);
     EXPECT_EQ(raised->message, "File access denied");
     EXPECT_EQ(ReadBytes(path), content);
@@ -227,10 +212,10 @@ TEST_F(ConfigFile, FifoIsRefusedWithoutBlocking)
     const auto path = Folder.File("PIPE.CFG");
     ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0);
     TConfigRecord buffer{};
-    auto raised = Catch([&] { ReadConfigFile(path, buffer); });
+    auto raised = CatchInOutError([&] { ReadConfigFile(path, buffer); });
     ASSERT_TRUE(raised);
     EXPECT_EQ(raised->message, "File access denied");
-    raised = Catch([&] { WriteConfigFile(path, PatternRecord()); });
+    raised = CatchInOutError([&] { WriteConfigFile(path, PatternRecord()); });
     ASSERT_TRUE(raised);
     EXPECT_EQ(raised->message, "File access denied");
     struct stat st {};
