@@ -189,8 +189,9 @@ void PlatformReplaceRecord(const std::string& path, const Byte* record) {
         (void)SetFileAttributesA(temporary.Path.c_str(), keptAttributes);
 
     // A rename within the volume: the target is either the old file or the
-    // new one. Write-through matters only if the move had to copy; removable
-    // drives are set for quick removal, so the folder entry is not cached.
+    // new one. Write-through matters only if the move had to copy; Windows
+    // keeps no write cache for removable drives (quick removal) by default,
+    // so the new folder entry reaches the card with the move.
     if (!MoveFileExA(temporary.Path.c_str(), path.c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         RaiseLastError();
