@@ -1,11 +1,11 @@
 // Reading and writing configuration files on real temporary files.
 #include "ConfigFile.h"
 
+#include "CaughtError.h"
 #include "TestFiles.h"
 
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -20,21 +20,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// Runs a file operation and returns the code and message it raised, if any.
-struct Raised {
-    int code;
-    std::string message;
-};
-
-std::optional<Raised> Catch(const std::function<void()>& operation) {
-    try {
-        operation();
-    } catch (const EInOutError& error) {
-        return Raised{error.ErrorCode(), error.what()};
-    }
-    return std::nullopt;
-}
 
 TConfigRecord Filled(Byte value) {
     TConfigRecord record{};
@@ -90,7 +75,7 @@ TEST_F(ConfigFile, ReadTakesTheFirstRecordOrReportsAShortFile) {
         const Bytes content = PatternBytes(c.size);
         WriteBytes(path, content);
         TConfigRecord buffer = Filled(0xAA);
-        const auto raised = Catch([&] { ReadConfigFile(path, buffer); });
+        const auto raised = CatchInOutError([&] { ReadConfigFile(path, buffer); });
         ASSERT_EQ(raised.has_value(), c.code.has_value()) << c.what;
         if (raised) {
             EXPECT_EQ(raised->code, *c.code) << c.what;
@@ -115,7 +100,7 @@ TEST_F(ConfigFile, LoadAppliesTheBlankRuleOnlyAfterAFullRead) {
     Bytes shortBlank = PatternBytes(500);
     shortBlank[0] = 0xFF;
     WriteBytes(Folder.File("SHORT.CFG"), shortBlank);
-    const auto raised = Catch([&] { LoadConfigFile(Folder.File("SHORT.CFG"), record); });
+    const auto raised = CatchInOutError([&] { LoadConfigFile(Folder.File("SHORT.CFG"), record); });
     ASSERT_TRUE(raised);
     EXPECT_EQ(raised->message, "Read beyond end of file");
     EXPECT_EQ(record[0], 0xFF);
@@ -154,7 +139,7 @@ TEST_F(ConfigFile, MissingFileOrFolderAndNonFilesAreRefused) {
     };
     for (const auto& c : cases) {
         TConfigRecord buffer = Filled(0xAA);
-        auto raised = Catch([&] { ReadConfigFile(c.path, buffer); });
+        auto raised = CatchInOutError([&] { ReadConfigFile(c.path, buffer); });
         ASSERT_TRUE(raised) << c.path;
         EXPECT_EQ(raised->code, c.code) << c.path;
         EXPECT_EQ(raised->message, c.message) << c.path;
@@ -162,10 +147,11 @@ TEST_F(ConfigFile, MissingFileOrFolderAndNonFilesAreRefused) {
     }
     // Saving creates a missing file but not a missing folder, and never
     // replaces a folder.
-    auto raised = Catch([&] { WriteConfigFile(Folder.File("NOFOLDER/NEW.CFG"), PatternRecord()); });
+    auto raised =
+        CatchInOutError([&] { WriteConfigFile(Folder.File("NOFOLDER/NEW.CFG"), PatternRecord()); });
     ASSERT_TRUE(raised);
     EXPECT_EQ(raised->message, "Invalid filename");
-    raised = Catch([&] { WriteConfigFile(Folder.File("SUB.CFG"), PatternRecord()); });
+    raised = CatchInOutError([&] { WriteConfigFile(Folder.File("SUB.CFG"), PatternRecord()); });
     ASSERT_TRUE(raised);
     EXPECT_EQ(raised->message, "File access denied");
     EXPECT_TRUE(fs::is_directory(Folder.Path() / "SUB.CFG"));
@@ -202,13 +188,13 @@ TEST_F(ConfigFile, ReadOnlyFileIsRefusedForLoadAndSaveEvenForRoot) {
     ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
 
     TConfigRecord buffer = Filled(0xAA);
-    auto raised = Catch([&] { ReadConfigFile(path, buffer); });
+    auto raised = CatchInOutError([&] { ReadConfigFile(path, buffer); });
     ASSERT_TRUE(raised);
     EXPECT_EQ(raised->code, 5);
     EXPECT_EQ(raised->message, "File access denied");
     EXPECT_EQ(buffer, TConfigRecord{});
 
-    raised = Catch([&] { WriteConfigFile(path, Filled(0x11)); });
+    raised = CatchInOutError([&] { WriteConfigFile(path, Filled(0x11)); });
     ASSERT_TRUE(raised);
     EXPECT_EQ(raised->message, "File access denied");
     EXPECT_EQ(ReadBytes(path), content);
@@ -219,10 +205,10 @@ TEST_F(ConfigFile, FifoIsRefusedWithoutBlocking) {
     const auto path = Folder.File("PIPE.CFG");
     ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0);
     TConfigRecord buffer{};
-    auto raised = Catch([&] { ReadConfigFile(path, buffer); });
+    auto raised = CatchInOutError([&] { ReadConfigFile(path, buffer); });
     ASSERT_TRUE(raised);
     EXPECT_EQ(raised->message, "File access denied");
-    raised = Catch([&] { WriteConfigFile(path, PatternRecord()); });
+    raised = CatchInOutError([&] { WriteConfigFile(path, PatternRecord()); });
     ASSERT_TRUE(raised);
     EXPECT_EQ(raised->message, "File access denied");
     struct stat st {};

@@ -26,6 +26,15 @@ QStringList MenuCaptions(const QList<QAction*>& actions) {
     return captions;
 }
 
+// A widget whose mouse handler throws.
+class TThrowingWidget : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { throw std::runtime_error("Pressed too hard"); }
+};
+
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -319,22 +328,43 @@ void MainWindowTest::exitAndCloseEndTheEventLoop() {
     QVERIFY(fixture.Messages.isEmpty());
 }
 
-void MainWindowTest::exceptionFromAHandlerShowsTheGeneralErrorBox() {
+void MainWindowTest::exceptionFromAHandlerShowsTheGeneralErrorBox()
+{
     TEditorFixture fixture;
     TForm1& form = fixture.Form();
-    QApplication::setApplicationName(AppInfo::Title);
-    QObject::connect(form.Button4, &QPushButton::clicked, &form,
+    QCOMPARE(QApplication::applicationName(), AppInfo::Title);
+
+    // A handler connected to a signal, and an event handler of a widget: the
+    // first is guarded where it is connected, the second by the application.
+    auto* button = new QPushButton(QStringLiteral("Fail"), form.TabSheet1);
+    QObject::connect(button, &QPushButton::clicked, &form,
                      [] { RunHandler([] { throw std::runtime_error("Something broke"); }); });
-    QTest::mouseClick(form.Button4, Qt::LeftButton);
-    QCOMPARE(fixture.Messages.size(), 1);
-    QCOMPARE(fixture.Messages[0].Kind, TMessageKind::Error);
-    QCOMPARE(fixture.Messages[0].Title, AppInfo::Title);
+    auto* thrower = new TThrowingWidget(form.TabSheet1);
+    thrower->setGeometry(0, 0, 20, 20);
+    button->show();
+    thrower->show();
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseClick(thrower, Qt::LeftButton);
+    QCOMPARE(fixture.Messages.size(), 2);
+    for (const TShownMessage& message : fixture.Messages) {
+        QCOMPARE(message.Kind, TMessageKind::Error);
+        QCOMPARE(message.Title, AppInfo::Title);
+    }
     QCOMPARE(fixture.Messages[0].Text, QStringLiteral("Something broke"));
+    QCOMPARE(fixture.Messages[1].Text, QStringLiteral("Pressed too hard"));
 
     // The program goes on: the window still works.
     QTest::keyClicks(form.Edit1, QStringLiteral("Still here"));
     QCOMPARE(form.Edit1->text(), QStringLiteral("Still here"));
 }
 
-QTEST_MAIN(MainWindowTest)
+// The program's own application object, whose event loop catches what an
+// event handler lets escape.
+int main(int argc, char* argv[])
+{
+    TApplication application(argc, argv);
+    MainWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "MainWindowTest.moc"

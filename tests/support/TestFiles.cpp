@@ -8,6 +8,10 @@
 #include <random>
 #include <stdexcept>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace fs = std::filesystem;
 
 TemporaryFolder::TemporaryFolder() {
@@ -80,6 +84,75 @@ Bytes RecordBytes(const TConfigRecord& record) {
     return Bytes(record.Bytes(), record.Bytes() + ConfigRecordSize);
 }
 
+#ifdef _WIN32
+namespace {
+
+// The rows of the system's handle table (NtQuerySystemInformation class 64,
+// SystemExtendedHandleInformation).
+struct SystemHandleRow {
+    void* Object;
+    ULONG_PTR ProcessId;
+    ULONG_PTR Handle;
+    ULONG GrantedAccess;
+    USHORT CreatorBackTraceIndex;
+    USHORT ObjectTypeIndex;
+    ULONG HandleAttributes;
+    ULONG Reserved;
+};
+struct SystemHandleTable {
+    ULONG_PTR Count;
+    ULONG_PTR Reserved;
+    SystemHandleRow Rows[1];
+};
+
+// The first exception a process raises opens handles of the runtime's own
+// (two under Wine); raised once here so they are not taken for a test's.
+void RaiseFirstException() {
+    static const bool raised = [] {
+        try {
+            throw 0;
+        } catch (int) {
+        }
+        return true;
+    }();
+    (void)raised;
+}
+
+// Counted from the system's handle table rather than with
+// GetProcessHandleCount, which Wine answers with 0.
+int CountOwnHandlesInSystemTable() {
+    RaiseFirstException();
+    using QueryFunction = LONG(WINAPI*)(ULONG, void*, ULONG, ULONG*);
+    constexpr ULONG SystemExtendedHandleInformation = 64;
+    constexpr LONG StatusInfoLengthMismatch = static_cast<LONG>(0xC0000004);
+    const auto query = reinterpret_cast<QueryFunction>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQuerySystemInformation")));
+    if (query == nullptr)
+        return -1;
+    std::vector<ULONG_PTR> buffer(1 << 16);
+    for (;;) {
+        const auto size = static_cast<ULONG>(buffer.size() * sizeof(ULONG_PTR));
+        ULONG needed = 0;
+        const LONG status = query(SystemExtendedHandleInformation, buffer.data(), size, &needed);
+        if (status == StatusInfoLengthMismatch) {
+            buffer.resize(buffer.size() * 2);
+            continue;
+        }
+        if (status != 0)
+            return -1;
+        break;
+    }
+    const auto* table = reinterpret_cast<const SystemHandleTable*>(buffer.data());
+    const ULONG_PTR self = GetCurrentProcessId();
+    int count = 0;
+    for (ULONG_PTR i = 0; i < table->Count; ++i)
+        count += table->Rows[i].ProcessId == self ? 1 : 0;
+    return count;
+}
+
+} // namespace
+#endif
+
 int OpenHandleCount() {
 #if defined(__linux__)
     std::error_code error;
@@ -88,6 +161,8 @@ int OpenHandleCount() {
          !error && it != fs::directory_iterator(); it.increment(error))
         ++count;
     return error ? -1 : count;
+#elif defined(_WIN32)
+    return CountOwnHandlesInSystemTable();
 #else
     return -1;
 #endif
