@@ -50,8 +50,7 @@ class TDoubleClickFilter : public QObject {
 public:
     TDoubleClickFilter(QObject* parent, std::function<void()> onDoubleClick)
         : QObject(parent), OnDoubleClick(std::move(onDoubleClick))
-    {
-    }
+    {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -149,8 +148,8 @@ void TForm2::ComboBox1Change()
     setWindowTitle(PopulatingCaption);
 
     const QString root = ComboBox1->currentData(RootRole).toString();
-    const std::vector<std::string> names = root.isEmpty() ? std::vector<std::string>{}
-                                                          : FindConfigFiles(ToPath(root));
+    const std::vector<std::string> names =
+        root.isEmpty() ? std::vector<std::string>{} : FindConfigFiles(ToPath(root));
     if (names.empty()) {
         Button2->setEnabled(false);
         setWindowTitle(NoFilesCaption);

@@ -8,7 +8,6 @@
 
 #include <QString>
 #include <QWidget>
-
 #include <memory>
 
 class TForm2 : public QWidget, public Ui::TForm2 {

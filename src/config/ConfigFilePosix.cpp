@@ -13,7 +13,8 @@ namespace {
 
 constexpr int MaxSymbolicLinks = 40;
 
-std::string ParentFolder(const std::string& path) {
+std::string ParentFolder(const std::string& path)
+{
     const auto slash = path.find_last_of('/');
     if (slash == std::string::npos)
         return ".";
@@ -22,23 +23,27 @@ std::string ParentFolder(const std::string& path) {
     return path.substr(0, slash);
 }
 
-std::string FileNamePart(const std::string& path) {
+std::string FileNamePart(const std::string& path)
+{
     const auto slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-bool FolderExists(const std::string& path) {
+bool FolderExists(const std::string& path)
+{
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 // How a card shows the read-only attribute: no write bit at all. Checked by
 // mode rather than by access() so that it holds for root too.
-bool HasReadOnlyAttribute(const struct stat& st) {
+bool HasReadOnlyAttribute(const struct stat& st)
+{
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
-[[noreturn]] void RaiseSystemError(int error, const std::string& path) {
+[[noreturn]] void RaiseSystemError(int error, const std::string& path)
+{
     switch (error) {
     case ENOENT:
         throw EInOutError(FolderExists(ParentFolder(path)) ? ErrorFileNotFound : ErrorPathNotFound);
@@ -67,7 +72,8 @@ bool HasReadOnlyAttribute(const struct stat& st) {
 // A configuration file must be a regular file that may be written: anything
 // else (a folder, FIFO, socket or device) is refused before it is opened, so
 // that nothing can block.
-void CheckEditableFile(const struct stat& st) {
+void CheckEditableFile(const struct stat& st)
+{
     if (!S_ISREG(st.st_mode) || HasReadOnlyAttribute(st))
         throw EInOutError(ErrorAccessDenied);
 }
@@ -77,7 +83,8 @@ public:
     explicit FileHandle(int fd) : Fd(fd) {}
     FileHandle(const FileHandle&) = delete;
     FileHandle& operator=(const FileHandle&) = delete;
-    ~FileHandle() {
+    ~FileHandle()
+    {
         if (Fd >= 0)
             ::close(Fd);
     }
@@ -85,7 +92,8 @@ public:
 
     // Closes now and reports a failure; the destructor only cleans up after
     // an error that is already on its way.
-    void Close(const std::string& path) {
+    void Close(const std::string& path)
+    {
         const int fd = Fd;
         Fd = -1;
         if (::close(fd) != 0 && errno != EINTR)
@@ -101,7 +109,8 @@ private:
 class TemporaryFile {
 public:
     TemporaryFile(int fd, std::string path) : File(fd), Path(std::move(path)) {}
-    ~TemporaryFile() {
+    ~TemporaryFile()
+    {
         if (!Renamed)
             ::unlink(Path.c_str());
     }
@@ -112,7 +121,8 @@ public:
 
 // The file a symbolic link finally points to, so that a save replaces that
 // file and not the link. A path that is not a link comes back unchanged.
-std::string ResolveLinks(std::string path) {
+std::string ResolveLinks(std::string path)
+{
     for (int depth = 0; depth < MaxSymbolicLinks; ++depth) {
         struct stat st {};
         if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
@@ -128,13 +138,15 @@ std::string ResolveLinks(std::string path) {
     RaiseSystemError(ELOOP, path);
 }
 
-mode_t NewFileMode() {
+mode_t NewFileMode()
+{
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
 }
 
-void WriteAll(int fd, const Byte* data, std::size_t size, const std::string& path) {
+void WriteAll(int fd, const Byte* data, std::size_t size, const std::string& path)
+{
     std::size_t written = 0;
     while (written < size) {
         const ssize_t n = ::write(fd, data + written, size - written);
@@ -149,7 +161,8 @@ void WriteAll(int fd, const Byte* data, std::size_t size, const std::string& pat
     }
 }
 
-void SyncFolder(const std::string& folder) {
+void SyncFolder(const std::string& folder)
+{
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return; // the rename has happened; the folder entry reaches the medium in time
@@ -160,7 +173,8 @@ void SyncFolder(const std::string& folder) {
 
 } // namespace
 
-void PlatformReadRecord(const std::string& path, Byte* buffer) {
+void PlatformReadRecord(const std::string& path, Byte* buffer)
+{
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
         RaiseSystemError(errno, path);
@@ -191,7 +205,8 @@ void PlatformReadRecord(const std::string& path, Byte* buffer) {
     file.Close(path);
 }
 
-void PlatformReplaceRecord(const std::string& path, const Byte* record) {
+void PlatformReplaceRecord(const std::string& path, const Byte* record)
+{
     const std::string target = ResolveLinks(path);
 
     struct stat st {};

@@ -12,7 +12,8 @@ namespace {
 constexpr DWORD RecordBytes = static_cast<DWORD>(ConfigRecordSize);
 constexpr int TemporaryNameAttempts = 100;
 
-[[noreturn]] void RaiseSystemError(DWORD error) {
+[[noreturn]] void RaiseSystemError(DWORD error)
+{
     switch (error) {
     case ERROR_FILE_NOT_FOUND:
         throw EInOutError(ErrorFileNotFound);
@@ -30,7 +31,8 @@ constexpr int TemporaryNameAttempts = 100;
     }
 }
 
-[[noreturn]] void RaiseLastError() {
+[[noreturn]] void RaiseLastError()
+{
     RaiseSystemError(GetLastError());
 }
 
@@ -44,7 +46,8 @@ public:
     bool IsOpen() const { return Handle != INVALID_HANDLE_VALUE; }
 
     // Closes without reporting, for clean-up after an error.
-    void Discard() {
+    void Discard()
+    {
         if (Handle != INVALID_HANDLE_VALUE)
             CloseHandle(Handle);
         Handle = INVALID_HANDLE_VALUE;
@@ -52,7 +55,8 @@ public:
 
     // Closes now and reports a failure; the destructor only cleans up after
     // an error that is already on its way.
-    void Close() {
+    void Close()
+    {
         const HANDLE handle = Handle;
         Handle = INVALID_HANDLE_VALUE;
         if (!CloseHandle(handle))
@@ -66,7 +70,8 @@ private:
 // Opens an existing file the way a load does: for reading and writing, so a
 // file that another program holds without sharing is refused before anything
 // is read or replaced. Opening a folder fails with "access denied" by itself.
-HANDLE OpenForEditing(const std::string& path) {
+HANDLE OpenForEditing(const std::string& path)
+{
     return CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE,
                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                        FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -76,7 +81,8 @@ HANDLE OpenForEditing(const std::string& path) {
 // names such as "CON" or "COM1" open as files too, and Wine run as root opens
 // read-only files for writing, so both are checked here. Returns the file's
 // attributes.
-DWORD CheckEditableFile(const FileHandle& file) {
+DWORD CheckEditableFile(const FileHandle& file)
+{
     if (GetFileType(file.Get()) != FILE_TYPE_DISK)
         throw EInOutError(ErrorAccessDenied);
     BY_HANDLE_FILE_INFORMATION info{};
@@ -94,7 +100,8 @@ public:
     TemporaryFile(HANDLE handle, std::string path) : File(handle), Path(std::move(path)) {}
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
-    ~TemporaryFile() {
+    ~TemporaryFile()
+    {
         if (Moved)
             return;
         File.Discard(); // an open file cannot be deleted here
@@ -105,7 +112,8 @@ public:
     bool Moved = false;
 };
 
-std::size_t NameStart(const std::string& path) {
+std::size_t NameStart(const std::string& path)
+{
     const auto separator = path.find_last_of("\\/:");
     return separator == std::string::npos ? 0 : separator + 1;
 }
@@ -113,7 +121,8 @@ std::size_t NameStart(const std::string& path) {
 // "FOLDER\.NAME.CFG.1a2b3c4d": beside the target, so that the final move
 // stays on one volume, and never ending in ".cfg", so that a crash cannot
 // leave an entry that the card's file list would show.
-std::string TemporaryName(const std::string& target, unsigned attempt) {
+std::string TemporaryName(const std::string& target, unsigned attempt)
+{
     const std::size_t start = NameStart(target);
     const unsigned long long mixed =
         GetTickCount64() * 2654435761ULL ^
@@ -126,7 +135,8 @@ std::string TemporaryName(const std::string& target, unsigned attempt) {
 
 // Created exclusively, so that an existing file of the same name is never
 // opened or overwritten.
-TemporaryFile CreateTemporaryBeside(const std::string& target) {
+TemporaryFile CreateTemporaryBeside(const std::string& target)
+{
     for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
         std::string name = TemporaryName(target, static_cast<unsigned>(attempt));
         const HANDLE handle = CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
@@ -143,7 +153,8 @@ TemporaryFile CreateTemporaryBeside(const std::string& target) {
 // Refuses a target that a load would refuse too, and returns the attributes
 // that the new file takes over; a missing target is fine, as the save
 // creates it.
-DWORD CheckReplaceableTarget(const std::string& target) {
+DWORD CheckReplaceableTarget(const std::string& target)
+{
     FileHandle existing(OpenForEditing(target));
     if (!existing.IsOpen()) {
         const DWORD error = GetLastError();
@@ -158,7 +169,8 @@ DWORD CheckReplaceableTarget(const std::string& target) {
 
 } // namespace
 
-void PlatformReadRecord(const std::string& path, Byte* buffer) {
+void PlatformReadRecord(const std::string& path, Byte* buffer)
+{
     FileHandle file(OpenForEditing(path));
     if (!file.IsOpen())
         RaiseLastError();
@@ -172,7 +184,8 @@ void PlatformReadRecord(const std::string& path, Byte* buffer) {
     file.Close();
 }
 
-void PlatformReplaceRecord(const std::string& path, const Byte* record) {
+void PlatformReplaceRecord(const std::string& path, const Byte* record)
+{
     const DWORD keptAttributes = CheckReplaceableTarget(path);
 
     TemporaryFile temporary = CreateTemporaryBeside(path);

@@ -1,6 +1,7 @@
 #include "InOutError.h"
 
-std::string InOutErrorMessage(int code) {
+std::string InOutErrorMessage(int code)
+{
     switch (code) {
     case ErrorFileNotFound:
         return "File not found";
@@ -24,8 +25,10 @@ std::string InOutErrorMessage(int code) {
 EInOutError::EInOutError(int code) : EInOutError(code, InOutErrorMessage(code)) {}
 
 EInOutError::EInOutError(int code, const std::string& message)
-    : std::runtime_error(message), Code(code) {}
+    : std::runtime_error(message), Code(code)
+{}
 
-EInOutError EInOutError::Other(int systemCode) {
+EInOutError EInOutError::Other(int systemCode)
+{
     return EInOutError(systemCode, "I/O error " + std::to_string(systemCode));
 }

@@ -4,12 +4,14 @@
 #include <cassert>
 #include <cstring>
 
-std::string ReadTextField(const Byte* field, std::size_t width) {
+std::string ReadTextField(const Byte* field, std::size_t width)
+{
     const Byte* end = std::find(field, field + width, Byte{0});
     return std::string(reinterpret_cast<const char*>(field), static_cast<std::size_t>(end - field));
 }
 
-void WriteTextField(Byte* field, std::size_t width, std::string_view text) {
+void WriteTextField(Byte* field, std::size_t width, std::string_view text)
+{
     assert(width <= PadSpaces.size());
     std::string padded(text);
     padded.append(PadSpaces);
@@ -17,7 +19,8 @@ void WriteTextField(Byte* field, std::size_t width, std::string_view text) {
     std::memcpy(field, padded.data(), std::min(width, padded.size()));
 }
 
-InstallerLines ReadInstallerInfo(const TConfigRecord& record) {
+InstallerLines ReadInstallerInfo(const TConfigRecord& record)
+{
     const std::string text = ReadText(record.InstallerInfo);
     InstallerLines lines;
     for (std::size_t k = 0; k < lines.size(); ++k) {
@@ -28,7 +31,8 @@ InstallerLines ReadInstallerInfo(const TConfigRecord& record) {
     return lines;
 }
 
-void WriteInstallerInfo(TConfigRecord& record, const InstallerLines& lines) {
+void WriteInstallerInfo(TConfigRecord& record, const InstallerLines& lines)
+{
     for (std::size_t k = 0; k < lines.size(); ++k)
         WriteTextField(record.InstallerInfo + k * InstallerLineWidth, InstallerLineWidth, lines[k]);
 }

@@ -18,12 +18,14 @@ std::string ReadTextField(const Byte* field, std::size_t width);
 void WriteTextField(Byte* field, std::size_t width, std::string_view text);
 
 template <std::size_t W>
-std::string ReadText(const Byte (&field)[W]) {
+std::string ReadText(const Byte (&field)[W])
+{
     return ReadTextField(field, W);
 }
 
 template <std::size_t W>
-void WriteText(Byte (&field)[W], std::string_view text) {
+void WriteText(Byte (&field)[W], std::string_view text)
+{
     WriteTextField(field, W, text);
 }
 

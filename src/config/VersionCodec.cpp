@@ -8,7 +8,8 @@
 
 namespace {
 
-int HexDigitValue(char c) {
+int HexDigitValue(char c)
+{
     if (c >= '0' && c <= '9')
         return c - '0';
     if (c >= 'a' && c <= 'f')
@@ -20,7 +21,8 @@ int HexDigitValue(char c) {
 
 } // namespace
 
-std::optional<int> StrToVersionNumber(std::string_view text) {
+std::optional<int> StrToVersionNumber(std::string_view text)
+{
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ')
         ++i;
@@ -60,7 +62,8 @@ std::optional<int> StrToVersionNumber(std::string_view text) {
     return static_cast<int>(value);
 }
 
-TVersion ReadVersion(const Byte (&major)[2], const Byte (&minor)[2]) {
+TVersion ReadVersion(const Byte (&major)[2], const Byte (&minor)[2])
+{
     const auto majorNumber = StrToVersionNumber(ReadText(major));
     const auto minorNumber = StrToVersionNumber(ReadText(minor));
     if (!majorNumber || !minorNumber)
@@ -68,23 +71,28 @@ TVersion ReadVersion(const Byte (&major)[2], const Byte (&minor)[2]) {
     return {*majorNumber, *minorNumber};
 }
 
-TVersion FirmwareVersion(const TConfigRecord& record) {
+TVersion FirmwareVersion(const TConfigRecord& record)
+{
     return ReadVersion(record.FirmwareMajor, record.FirmwareMinor);
 }
 
-TVersion SoftwareVersion(const TConfigRecord& record) {
+TVersion SoftwareVersion(const TConfigRecord& record)
+{
     return ReadVersion(record.SoftwareMajor, record.SoftwareMinor);
 }
 
-std::string VersionText(TVersion version) {
+std::string VersionText(TVersion version)
+{
     return std::to_string(version.Major) + "." + std::to_string(version.Minor);
 }
 
-bool HasFullFunctionality(TVersion firmware) {
+bool HasFullFunctionality(TVersion firmware)
+{
     return firmware.Major > 2 || (firmware.Major == 2 && firmware.Minor > 5);
 }
 
-void WriteSoftwareVersion(TConfigRecord& record) {
+void WriteSoftwareVersion(TConfigRecord& record)
+{
     std::memcpy(record.SoftwareMajor, SoftwareMajorText.data(), sizeof record.SoftwareMajor);
     std::memcpy(record.SoftwareMinor, SoftwareMinorText.data(), sizeof record.SoftwareMinor);
 }

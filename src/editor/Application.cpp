@@ -3,11 +3,13 @@
 #include "AppInfo.h"
 #include "MessageBoxes.h"
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
     setApplicationName(AppInfo::Title);
 }
 
-bool TApplication::notify(QObject* receiver, QEvent* event) {
+bool TApplication::notify(QObject* receiver, QEvent* event)
+{
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
@@ -16,7 +18,8 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     }
 }
 
-void ReportUnhandledException(std::exception_ptr error) {
+void ReportUnhandledException(std::exception_ptr error)
+{
     QString text = QStringLiteral("Unknown error");
     try {
         std::rethrow_exception(error);
@@ -28,7 +31,8 @@ void ReportUnhandledException(std::exception_ptr error) {
                    QApplication::applicationName(), text);
 }
 
-void RunHandler(const std::function<void()>& handler) {
+void RunHandler(const std::function<void()>& handler)
+{
     try {
         handler();
     } catch (...) {

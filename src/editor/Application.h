@@ -25,7 +25,8 @@ void RunHandler(const std::function<void()>& handler);
 // handler runs guarded by RunHandler.
 template <typename Sender, typename Signal, typename Receiver>
 QMetaObject::Connection ConnectHandler(Sender* sender, Signal signal, Receiver* receiver,
-                                       void (Receiver::*handler)()) {
+                                       void (Receiver::*handler)())
+{
     return QObject::connect(sender, signal, receiver,
                             [receiver, handler] { RunHandler([&] { (receiver->*handler)(); }); });
 }

@@ -5,14 +5,16 @@
 
 namespace {
 
-TFileDialog::TAnswerer& Answerer() {
+TFileDialog::TAnswerer& Answerer()
+{
     static TFileDialog::TAnswerer answerer;
     return answerer;
 }
 
 // Windows and macOS dialogs match "*.cfg" without regard to case, as cards
 // need; elsewhere Qt's own dialog does, where the desktop's may not.
-bool& UseNativeDialogs() {
+bool& UseNativeDialogs()
+{
 #if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
     static bool useNative = true;
 #else
@@ -27,21 +29,26 @@ const QString AllFilesFilter = QStringLiteral("All Files (*.*)");
 } // namespace
 
 TFileDialog::TFileDialog(TKind kind, QString title)
-    : DialogKind(kind), DialogTitle(std::move(title)) {}
+    : DialogKind(kind), DialogTitle(std::move(title))
+{}
 
-QStringList TFileDialog::Filters() {
+QStringList TFileDialog::Filters()
+{
     return {ConfigFilter, AllFilesFilter};
 }
 
-void TFileDialog::SetAnswerer(TAnswerer answerer) {
+void TFileDialog::SetAnswerer(TAnswerer answerer)
+{
     Answerer() = std::move(answerer);
 }
 
-void TFileDialog::SetUseNativeDialogs(bool useNative) {
+void TFileDialog::SetUseNativeDialogs(bool useNative)
+{
     UseNativeDialogs() = useNative;
 }
 
-bool TFileDialog::Execute(QWidget* parent) {
+bool TFileDialog::Execute(QWidget* parent)
+{
     const std::optional<QString> chosen =
         Answerer() ? Answerer()(*this) : RunPlatformDialog(parent);
     if (!chosen)
@@ -50,7 +57,8 @@ bool TFileDialog::Execute(QWidget* parent) {
     return true;
 }
 
-std::optional<QString> TFileDialog::RunPlatformDialog(QWidget* parent) const {
+std::optional<QString> TFileDialog::RunPlatformDialog(QWidget* parent) const
+{
     QFileDialog dialog(parent, DialogTitle);
     dialog.setNameFilters(Filters());
     dialog.selectNameFilter(ConfigFilter);

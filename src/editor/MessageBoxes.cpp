@@ -4,18 +4,21 @@
 
 namespace {
 
-TMessageObserver& Observer() {
+TMessageObserver& Observer()
+{
     static TMessageObserver observer;
     return observer;
 }
 
 } // namespace
 
-void SetMessageObserver(TMessageObserver observer) {
+void SetMessageObserver(TMessageObserver observer)
+{
     Observer() = std::move(observer);
 }
 
-void ShowMessageBox(QWidget* parent, TMessageKind kind, const QString& title, const QString& text) {
+void ShowMessageBox(QWidget* parent, TMessageKind kind, const QString& title, const QString& text)
+{
     if (Observer()) {
         Observer()({kind, title, text});
         return;
@@ -27,10 +30,12 @@ void ShowMessageBox(QWidget* parent, TMessageKind kind, const QString& title, co
     box.exec();
 }
 
-void ShowInformationBox(QWidget* parent, const QString& text) {
+void ShowInformationBox(QWidget* parent, const QString& text)
+{
     ShowMessageBox(parent, TMessageKind::Information, QStringLiteral("Information"), text);
 }
 
-void ShowErrorBox(QWidget* parent, const QString& text) {
+void ShowErrorBox(QWidget* parent, const QString& text)
+{
     ShowMessageBox(parent, TMessageKind::Error, QStringLiteral("Error"), text);
 }

@@ -33,10 +33,12 @@ constexpr int TimerInterval = 5000;
 class TClickFilter : public QObject {
 public:
     TClickFilter(QObject* parent, std::function<void()> onClick)
-        : QObject(parent), OnClick(std::move(onClick)) {}
+        : QObject(parent), OnClick(std::move(onClick))
+    {}
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
         if (event->type() == QEvent::MouseButtonRelease)
             RunHandler(OnClick);
         return QObject::eventFilter(watched, event);
@@ -48,7 +50,8 @@ private:
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
+{
     setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -60,7 +63,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     ConnectHandlers();
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void TForm1::showEvent(QShowEvent* event)
+{
     if (!ShownBefore) {
         ShownBefore = true;
         move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameGeometry().size(),
@@ -70,7 +74,8 @@ void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
 }
 
-void TForm1::FitLayoutToFonts() {
+void TForm1::FitLayoutToFonts()
+{
     using namespace FormLayout;
     const QFont windowFont = font();
 
@@ -111,7 +116,8 @@ void TForm1::FitLayoutToFonts() {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TForm1::SetTabOrder() {
+void TForm1::SetTabOrder()
+{
     // Page by page; the hidden CheckBox1 keeps its place and is skipped.
     // "Disable Front Infrared Receiver" comes before "Disable Front Panel"
     // above it, and the Zone Names page runs down the short names and back
@@ -144,7 +150,8 @@ void TForm1::SetTabOrder() {
         setTabOrder(order[i - 1], order[i]);
 }
 
-void TForm1::FormCreate() {
+void TForm1::FormCreate()
+{
     for (QLineEdit* edit : findChildren<QLineEdit*>())
         edit->setValidator(new TLatin1Validator(edit));
     FirmwareLabelRight = Label27->geometry().right();
@@ -156,7 +163,8 @@ void TForm1::FormCreate() {
     Memo1->raise();
 }
 
-void TForm1::PlaceWebLink() {
+void TForm1::PlaceWebLink()
+{
     // The link is a menu-bar command of its own at the bar's right end; as
     // the bar's corner widget it stays there whatever the other captions do.
     LinkBar = new QMenuBar(MainMenu1);
@@ -167,7 +175,8 @@ void TForm1::PlaceWebLink() {
     MainMenu1->setCornerWidget(LinkBar, Qt::TopRightCorner);
 }
 
-void TForm1::ConnectHandlers() {
+void TForm1::ConnectHandlers()
+{
     ConnectHandler(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
     ConnectHandler(Load1, &QAction::triggered, this, &TForm1::Load1Click);
     ConnectHandler(Save1, &QAction::triggered, this, &TForm1::Save1Click);
@@ -182,12 +191,14 @@ void TForm1::ConnectHandlers() {
     ConnectEditorHandlers();
 }
 
-void TForm1::SetFirmwareLabel(const QString& text) {
+void TForm1::SetFirmwareLabel(const QString& text)
+{
     Label27->setText(text);
     const int width = std::max(FirmwareLabelWidth, Label27->sizeHint().width());
     Label27->setGeometry(FirmwareLabelRight + 1 - width, Label27->y(), width, Label27->height());
 }
 
-void TForm1::Exit1Click() {
+void TForm1::Exit1Click()
+{
     close();
 }

@@ -6,7 +6,8 @@
 #include "RecordBits.h"
 #include "Unit1.h"
 
-void TForm1::ConnectEditorHandlers() {
+void TForm1::ConnectEditorHandlers()
+{
     // A list's click: a change of selection by mouse or keyboard, or a
     // release of the mouse on an item.
     ConnectHandler(ListBox1, &QListWidget::itemSelectionChanged, this, &TForm1::ListBox1Click);
@@ -25,7 +26,8 @@ void TForm1::ConnectEditorHandlers() {
     });
 }
 
-void TForm1::ListBox1Click() {
+void TForm1::ListBox1Click()
+{
     const int zone = SelectedIndex(ListBox1);
     if (zone < 0 || zone >= ZoneCount)
         return;
@@ -34,7 +36,8 @@ void TForm1::ListBox1Click() {
                            GetZoneWallplate(ConfigRecord, zone, wallplate));
 }
 
-void TForm1::CheckListBox1Click() {
+void TForm1::CheckListBox1Click()
+{
     const int zone = SelectedIndex(ListBox1);
     if (zone < 0 || zone >= ZoneCount)
         return;
@@ -42,7 +45,8 @@ void TForm1::CheckListBox1Click() {
         PutZoneWallplate(ConfigRecord, zone, wallplate, IsChecked(CheckListBox1, wallplate));
 }
 
-void TForm1::ListBox2Click() {
+void TForm1::ListBox2Click()
+{
     const int wallplate = SelectedIndex(ListBox2);
     if (wallplate < 0 || wallplate >= WallplateCount)
         return;
@@ -51,7 +55,8 @@ void TForm1::ListBox2Click() {
                            GetWallplateRestriction(ConfigRecord, wallplate, source));
 }
 
-void TForm1::CheckListBox3Click() {
+void TForm1::CheckListBox3Click()
+{
     const int source = SelectedIndex(CheckListBox3);
     const int wallplate = SelectedIndex(ListBox2);
     if (source < 0 || source >= SourceCount || wallplate < 0 || wallplate >= WallplateCount)

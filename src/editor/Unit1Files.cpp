@@ -1,8 +1,7 @@
 // File commands and the title bar.
-#include "Unit1.h"
-
 #include "ConfigFile.h"
 #include "MessageBoxes.h"
+#include "Unit1.h"
 #include "Unit2.h"
 
 #include <QFile>
@@ -31,9 +30,9 @@ bool LoadScratch(QWidget* parent, const QString& path, TConfigRecord& scratch)
 
 QString FileNamePart(const QString& path)
 {
-    const qsizetype separator = std::max({path.lastIndexOf(QLatin1Char('\\')),
-                                          path.lastIndexOf(QLatin1Char('/')),
-                                          path.lastIndexOf(QLatin1Char(':'))});
+    const qsizetype separator =
+        std::max({path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')),
+                  path.lastIndexOf(QLatin1Char(':'))});
     return path.mid(separator + 1);
 }
 

@@ -16,7 +16,8 @@ struct TNameEdits {
     QLineEdit* Full;
 };
 
-std::array<TNameEdits, SourceCount> SourceNameEdits(const TForm1& form) {
+std::array<TNameEdits, SourceCount> SourceNameEdits(const TForm1& form)
+{
     return {{{form.Edit2, form.Edit3},
              {form.Edit4, form.Edit5},
              {form.Edit6, form.Edit7},
@@ -25,7 +26,8 @@ std::array<TNameEdits, SourceCount> SourceNameEdits(const TForm1& form) {
              {form.Edit12, form.Edit13}}};
 }
 
-std::array<TNameEdits, ZoneCount> ZoneNameEdits(const TForm1& form) {
+std::array<TNameEdits, ZoneCount> ZoneNameEdits(const TForm1& form)
+{
     return {{{form.Edit18, form.Edit19},
              {form.Edit20, form.Edit21},
              {form.Edit22, form.Edit23},
@@ -34,7 +36,8 @@ std::array<TNameEdits, ZoneCount> ZoneNameEdits(const TForm1& form) {
              {form.Edit28, form.Edit29}}};
 }
 
-std::array<QLineEdit*, InstallerLineCount> InstallerEdits(const TForm1& form) {
+std::array<QLineEdit*, InstallerLineCount> InstallerEdits(const TForm1& form)
+{
     return {form.Edit14, form.Edit15, form.Edit16, form.Edit17};
 }
 
@@ -43,7 +46,8 @@ struct TOptionBox {
     ConfigOption Option;
 };
 
-std::array<TOptionBox, 5> OptionBoxes(const TForm1& form) {
+std::array<TOptionBox, 5> OptionBoxes(const TForm1& form)
+{
     return {{{form.CheckBox1, ConfigOption::InfraredSourceControl},
              {form.CheckBox2, ConfigOption::DisableFrontPanel},
              {form.CheckBox3, ConfigOption::DisableFrontInfrared},
@@ -52,16 +56,19 @@ std::array<TOptionBox, 5> OptionBoxes(const TForm1& form) {
 }
 
 template <std::size_t W>
-void ShowText(QLineEdit* edit, const Byte (&field)[W]) {
+void ShowText(QLineEdit* edit, const Byte (&field)[W])
+{
     edit->setText(FromRecordText(ReadText(field)));
 }
 
 template <std::size_t W>
-void GatherText(QLineEdit* edit, Byte (&field)[W]) {
+void GatherText(QLineEdit* edit, Byte (&field)[W])
+{
     WriteText(field, ToRecordText(edit->text()));
 }
 
-QString VersionCaption(const char* what, TVersion version) {
+QString VersionCaption(const char* what, TVersion version)
+{
     return QString::fromLatin1(what) + QString::fromStdString(VersionText(version));
 }
 
@@ -71,7 +78,8 @@ const QString ReducedFunctionalityNotice =
 
 constexpr int RestrictionsPage = 5;
 
-void SetFunctionality(TForm1& form, bool full) {
+void SetFunctionality(TForm1& form, bool full)
+{
     form.PageControl1->setTabVisible(RestrictionsPage, full);
     form.CheckBox6->setVisible(full);
     form.CheckBox1->setText(full ? QStringLiteral("Front Panel Infrared Source Control")
@@ -82,7 +90,8 @@ void SetFunctionality(TForm1& form, bool full) {
 
 } // namespace
 
-void ShowConfig() {
+void ShowConfig()
+{
     TForm1& form = *Form1;
     const TConfigRecord& record = ConfigRecord;
 
@@ -122,7 +131,8 @@ void ShowConfig() {
     SetFunctionality(form, HasFullFunctionality(firmware));
 }
 
-void GatherConfig() {
+void GatherConfig()
+{
     const TForm1& form = *Form1;
     TConfigRecord& record = ConfigRecord;
 

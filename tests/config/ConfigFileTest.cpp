@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TConfigRecord Filled(Byte value) {
+TConfigRecord Filled(Byte value)
+{
     TConfigRecord record{};
     std::memset(record.Bytes(), value, ConfigRecordSize);
     return record;
@@ -30,7 +31,8 @@ TConfigRecord Filled(Byte value) {
 class ConfigFile : public ::testing::Test {
 protected:
     void SetUp() override { HandlesBefore = OpenHandleCount(); }
-    void TearDown() override {
+    void TearDown() override
+    {
         EXPECT_EQ(OpenHandleCount(), HandlesBefore) << "a file was left open";
     }
     TemporaryFolder Folder;
@@ -39,7 +41,8 @@ protected:
 
 } // namespace
 
-TEST(InOutErrorMessages, FollowTheTable) {
+TEST(InOutErrorMessages, FollowTheTable)
+{
     const std::pair<int, const char*> rows[] = {
         {2, "File not found"},
         {3, "Invalid filename"},
@@ -60,7 +63,8 @@ TEST(InOutErrorMessages, FollowTheTable) {
     EXPECT_EQ(EInOutError::Other(5).ErrorCode(), 5);
 }
 
-TEST_F(ConfigFile, ReadTakesTheFirstRecordOrReportsAShortFile) {
+TEST_F(ConfigFile, ReadTakesTheFirstRecordOrReportsAShortFile)
+{
     struct Case {
         const char* what;
         std::size_t size;
@@ -88,7 +92,8 @@ TEST_F(ConfigFile, ReadTakesTheFirstRecordOrReportsAShortFile) {
     }
 }
 
-TEST_F(ConfigFile, LoadAppliesTheBlankRuleOnlyAfterAFullRead) {
+TEST_F(ConfigFile, LoadAppliesTheBlankRuleOnlyAfterAFullRead)
+{
     Bytes blank = PatternBytes(2048);
     blank[0] = 0xFF;
     WriteBytes(Folder.File("BLANK.CFG"), blank);
@@ -115,7 +120,8 @@ TEST_F(ConfigFile, LoadAppliesTheBlankRuleOnlyAfterAFullRead) {
     EXPECT_EQ(RecordBytes(record), notBlank);
 }
 
-TEST_F(ConfigFile, LoadingTheSameFileTwiceGivesTheSameRecord) {
+TEST_F(ConfigFile, LoadingTheSameFileTwiceGivesTheSameRecord)
+{
     const auto path = Folder.File("TWICE.CFG");
     WriteBytes(path, PatternBytes(2048));
     TConfigRecord first{}, second = Filled(0x11);
@@ -125,7 +131,8 @@ TEST_F(ConfigFile, LoadingTheSameFileTwiceGivesTheSameRecord) {
     EXPECT_EQ(RecordBytes(first), PatternBytes(2048));
 }
 
-TEST_F(ConfigFile, MissingFileOrFolderAndNonFilesAreRefused) {
+TEST_F(ConfigFile, MissingFileOrFolderAndNonFilesAreRefused)
+{
     fs::create_directory(Folder.Path() / "SUB.CFG");
     struct Case {
         std::string path;
@@ -158,7 +165,8 @@ TEST_F(ConfigFile, MissingFileOrFolderAndNonFilesAreRefused) {
     EXPECT_EQ(Folder.Names(), std::vector<std::string>{"SUB.CFG"});
 }
 
-TEST_F(ConfigFile, SaveCreatesOrReplacesWithExactlyTheRecord) {
+TEST_F(ConfigFile, SaveCreatesOrReplacesWithExactlyTheRecord)
+{
     const TConfigRecord record = PatternRecord();
 
     const auto fresh = Folder.File("NEW.CFG");
@@ -181,7 +189,8 @@ TEST_F(ConfigFile, SaveCreatesOrReplacesWithExactlyTheRecord) {
 
 #ifndef _WIN32
 
-TEST_F(ConfigFile, ReadOnlyFileIsRefusedForLoadAndSaveEvenForRoot) {
+TEST_F(ConfigFile, ReadOnlyFileIsRefusedForLoadAndSaveEvenForRoot)
+{
     const auto path = Folder.File("LOCKED.CFG");
     const Bytes content = PatternBytes(2048);
     WriteBytes(path, content);
@@ -201,7 +210,8 @@ TEST_F(ConfigFile, ReadOnlyFileIsRefusedForLoadAndSaveEvenForRoot) {
     EXPECT_EQ(Folder.Names(), std::vector<std::string>{"LOCKED.CFG"});
 }
 
-TEST_F(ConfigFile, FifoIsRefusedWithoutBlocking) {
+TEST_F(ConfigFile, FifoIsRefusedWithoutBlocking)
+{
     const auto path = Folder.File("PIPE.CFG");
     ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0);
     TConfigRecord buffer{};
@@ -216,7 +226,8 @@ TEST_F(ConfigFile, FifoIsRefusedWithoutBlocking) {
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
-TEST_F(ConfigFile, SaveKeepsPermissionsAndReplacesTheFileBehindALink) {
+TEST_F(ConfigFile, SaveKeepsPermissionsAndReplacesTheFileBehindALink)
+{
     const auto real = Folder.File("REAL.CFG");
     WriteBytes(real, Bytes(2048, 0x33));
     ASSERT_EQ(::chmod(real.c_str(), 0640), 0);
@@ -232,7 +243,8 @@ TEST_F(ConfigFile, SaveKeepsPermissionsAndReplacesTheFileBehindALink) {
     EXPECT_EQ(Folder.Names(), (std::vector<std::string>{"LINK.CFG", "REAL.CFG"}));
 }
 
-TEST_F(ConfigFile, SaveThatRunsOutOfSpaceLeavesTheOldFile) {
+TEST_F(ConfigFile, SaveThatRunsOutOfSpaceLeavesTheOldFile)
+{
     const auto path = Folder.File("FULL.CFG");
     const Bytes old = PatternBytes(2048);
     WriteBytes(path, old);

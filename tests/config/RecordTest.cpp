@@ -10,7 +10,8 @@
 #include <gtest/gtest.h>
 #include <set>
 
-TEST(BitHelpers, ChangeOnlyTheNamedBit) {
+TEST(BitHelpers, ChangeOnlyTheNamedBit)
+{
     struct Case {
         Byte value;
         int bit;
@@ -33,7 +34,8 @@ TEST(BitHelpers, ChangeOnlyTheNamedBit) {
     EXPECT_FALSE(GetBit(0x7F, 7));
 }
 
-TEST(ConfigRecordState, BlankMarkerIsTheFirstByteOnly) {
+TEST(ConfigRecordState, BlankMarkerIsTheFirstByteOnly)
+{
     TConfigRecord record{};
     EXPECT_FALSE(IsBlankConfig(record));
     record[0] = 0xFE;
@@ -47,7 +49,8 @@ TEST(ConfigRecordState, BlankMarkerIsTheFirstByteOnly) {
     EXPECT_TRUE(IsBlankConfig(record));
 }
 
-TEST(ConfigRecordState, ClearedRecordIsBlankMarkerSpacesThenZeros) {
+TEST(ConfigRecordState, ClearedRecordIsBlankMarkerSpacesThenZeros)
+{
     TConfigRecord record = PatternRecord();
     ClearConfigRecord(record);
     EXPECT_EQ(record[0], 0xFF);
@@ -58,14 +61,16 @@ TEST(ConfigRecordState, ClearedRecordIsBlankMarkerSpacesThenZeros) {
     EXPECT_TRUE(IsBlankConfig(record));
 }
 
-TEST(ConfigRecordState, TheEditorsRecordStartsAllZero) {
+TEST(ConfigRecordState, TheEditorsRecordStartsAllZero)
+{
     EXPECT_EQ(ConfigRecord, TConfigRecord{});
 }
 
 // Sets one bit through an accessor on a record whose bytes are all 0x00 or
 // all 0xFF (cleared through the accessor) and reports which record bits differ.
 template <typename Put>
-std::set<std::pair<std::size_t, int>> ChangedBits(Byte fill, Put put) {
+std::set<std::pair<std::size_t, int>> ChangedBits(Byte fill, Put put)
+{
     TConfigRecord before{};
     std::memset(before.Bytes(), fill, ConfigRecordSize);
     TConfigRecord after = before;
@@ -78,7 +83,8 @@ std::set<std::pair<std::size_t, int>> ChangedBits(Byte fill, Put put) {
     return changed;
 }
 
-TEST(RecordBits, EachAccessorTouchesExactlyItsBit) {
+TEST(RecordBits, EachAccessorTouchesExactlyItsBit)
+{
     struct Case {
         const char* what;
         std::size_t offset;

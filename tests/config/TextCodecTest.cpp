@@ -7,19 +7,22 @@
 namespace {
 
 template <std::size_t W>
-void Fill(Byte (&field)[W], const std::string& bytes) {
+void Fill(Byte (&field)[W], const std::string& bytes)
+{
     ASSERT_EQ(bytes.size(), W);
     std::memcpy(field, bytes.data(), W);
 }
 
 template <std::size_t W>
-std::string Field(const Byte (&field)[W]) {
+std::string Field(const Byte (&field)[W])
+{
     return std::string(reinterpret_cast<const char*>(field), W);
 }
 
 } // namespace
 
-TEST(TextCodec, ReadStopsAtTheFirstZeroByteAndTrimsNothing) {
+TEST(TextCodec, ReadStopsAtTheFirstZeroByteAndTrimsNothing)
+{
     struct Case {
         std::string field; // 4 bytes
         std::string text;
@@ -39,7 +42,8 @@ TEST(TextCodec, ReadStopsAtTheFirstZeroByteAndTrimsNothing) {
     }
 }
 
-TEST(TextCodec, WritePadsWithSpacesOrCutsToTheWidth) {
+TEST(TextCodec, WritePadsWithSpacesOrCutsToTheWidth)
+{
     struct Case {
         std::string text;
         std::string field; // 13 bytes
@@ -63,7 +67,8 @@ TEST(TextCodec, WritePadsWithSpacesOrCutsToTheWidth) {
     }
 }
 
-TEST(TextCodec, ZeroBytesAfterTextBecomeSpacesOnTheWayBack) {
+TEST(TextCodec, ZeroBytesAfterTextBecomeSpacesOnTheWayBack)
+{
     TConfigRecord record{};
     Fill(record.ConfigName, std::string("Main House") + std::string(22, '\0'));
     WriteText(record.ConfigName, ReadText(record.ConfigName));
@@ -75,7 +80,8 @@ TEST(TextCodec, ZeroBytesAfterTextBecomeSpacesOnTheWayBack) {
     EXPECT_EQ(Field(record.ConfigName), full);
 }
 
-TEST(InstallerInfo, ReadCutsOneTextIntoLinesByPosition) {
+TEST(InstallerInfo, ReadCutsOneTextIntoLinesByPosition)
+{
     TConfigRecord record{};
     std::string info;
     for (int i = 0; i < 120; ++i)
@@ -100,7 +106,8 @@ TEST(InstallerInfo, ReadCutsOneTextIntoLinesByPosition) {
     EXPECT_EQ(Field(record.InstallerInfo), info.substr(0, 44) + std::string(76, ' '));
 }
 
-TEST(InstallerInfo, EachLineIsPaddedOrCutOnItsOwn) {
+TEST(InstallerInfo, EachLineIsPaddedOrCutOnItsOwn)
+{
     TConfigRecord record{};
     record.ZoneMainOutputs = 0x3F;
     WriteInstallerInfo(record, {"Installer", std::string(31, 'x'), "", "555-0100"});

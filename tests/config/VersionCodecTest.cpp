@@ -4,7 +4,8 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
-TEST(VersionNumber, FollowsTheFourRules) {
+TEST(VersionNumber, FollowsTheFourRules)
+{
     struct Case {
         std::string text;
         std::optional<int> number;
@@ -50,7 +51,8 @@ TEST(VersionNumber, FollowsTheFourRules) {
         EXPECT_EQ(StrToVersionNumber(c.text), c.number) << '"' << c.text << '"';
 }
 
-TEST(VersionPair, ReadsTwoCharacterFieldsAndFallsBackToZero) {
+TEST(VersionPair, ReadsTwoCharacterFieldsAndFallsBackToZero)
+{
     struct Case {
         std::string major; // 2 bytes each
         std::string minor;
@@ -72,7 +74,8 @@ TEST(VersionPair, ReadsTwoCharacterFieldsAndFallsBackToZero) {
     }
 }
 
-TEST(VersionPair, TextAndFunctionalityThreshold) {
+TEST(VersionPair, TextAndFunctionalityThreshold)
+{
     EXPECT_EQ(VersionText({1, 2}), "1.2");
     EXPECT_EQ(VersionText({2, 10}), "2.10");
     EXPECT_EQ(VersionText({0, 0}), "0.0");
@@ -88,7 +91,8 @@ TEST(VersionPair, TextAndFunctionalityThreshold) {
         EXPECT_EQ(HasFullFunctionality(c.firmware), c.full) << VersionText(c.firmware);
 }
 
-TEST(VersionPair, SavingStampsSoftwareVersionOneTwo) {
+TEST(VersionPair, SavingStampsSoftwareVersionOneTwo)
+{
     TConfigRecord record{};
     std::memset(record.Bytes(), 0x55, ConfigRecordSize);
     WriteSoftwareVersion(record);

@@ -12,7 +12,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> SortedConfigFiles(const std::string& root) {
+std::vector<std::string> SortedConfigFiles(const std::string& root)
+{
     auto names = FindConfigFiles(root);
     std::sort(names.begin(), names.end());
     return names;
@@ -20,7 +21,8 @@ std::vector<std::string> SortedConfigFiles(const std::string& root) {
 
 } // namespace
 
-TEST(FindConfigFiles, FindsRegularFilesEndingInCfgOfAnyCase) {
+TEST(FindConfigFiles, FindsRegularFilesEndingInCfgOfAnyCase)
+{
     TemporaryFolder folder;
     for (const char* name : {"lower.cfg", "UPPER.CFG", "a.b.Cfg", ".hidden.cfg", "x.cfgx", "cfg",
                              "notes.txt", "target.txt"})
@@ -37,7 +39,8 @@ TEST(FindConfigFiles, FindsRegularFilesEndingInCfgOfAnyCase) {
     EXPECT_EQ(OpenHandleCount(), handlesBefore) << "the folder was left open";
 }
 
-TEST(FindConfigFiles, YieldsNothingForARootThatIsNoReadableFolder) {
+TEST(FindConfigFiles, YieldsNothingForARootThatIsNoReadableFolder)
+{
     TemporaryFolder folder;
     WriteBytes(folder.File("file.cfg"), {1});
     ASSERT_EQ(::mkfifo(folder.File("fifo").c_str(), 0644), 0);

@@ -31,29 +31,34 @@ protected:
     fs::path Sys() const { return Folder.Path() / "usb1" / "sys"; }
     std::string MountInfoPath() const { return Folder.File("mountinfo"); }
 
-    void WriteText(const fs::path& path, const std::string& text) {
+    void WriteText(const fs::path& path, const std::string& text)
+    {
         fs::create_directories(path.parent_path());
         std::ofstream(path) << text;
     }
 
     // A device folder and its /sys/dev/block link, relative as sysfs has it.
-    void AddDevice(const std::string& number, const std::string& path) {
+    void AddDevice(const std::string& number, const std::string& path)
+    {
         fs::create_directories(Sys() / path);
         fs::create_directories(Sys() / "dev" / "block");
         fs::create_symlink("../../" + path, Sys() / "dev" / "block" / number);
     }
-    void AddDisk(const std::string& number, const std::string& path, const std::string& removable) {
+    void AddDisk(const std::string& number, const std::string& path, const std::string& removable)
+    {
         AddDevice(number, path);
         WriteText(Sys() / path / "removable", removable + "\n");
     }
-    void AddPartition(const std::string& number, const std::string& path) {
+    void AddPartition(const std::string& number, const std::string& path)
+    {
         AddDevice(number, path);
         WriteText(Sys() / path / "partition", "1\n");
     }
     // A card on an MMC/SD host: the card's folder with its type, the disk
     // below it, and the disk's "device" link back to the card.
     void AddCard(const std::string& number, const std::string& card, const std::string& type,
-                 const std::string& disk) {
+                 const std::string& disk)
+    {
         WriteText(Sys() / card / "type", type + "\n");
         AddDisk(number, card + "/block/" + disk, "0");
         fs::create_directory_symlink("../../../" + fs::path(card).filename().string(),
@@ -62,7 +67,8 @@ protected:
 
     // The disks of a laptop with a USB stick, a FireWire disk, an SD card in
     // its slot, soldered eMMC, a SATA and an NVMe disk and an optical drive.
-    void AddMachine() {
+    void AddMachine()
+    {
         AddDisk("8:16", UsbDisk, "0");
         AddPartition("8:17", UsbDisk + "/sdb1");
         AddDisk("8:32", FireWireDisk, "0");
@@ -78,7 +84,8 @@ protected:
         AddDisk("11:0", OpticalDrive, "1");
     }
 
-    void WriteMountInfo(const std::vector<std::string>& lines) {
+    void WriteMountInfo(const std::vector<std::string>& lines)
+    {
         std::string text;
         int id = 21;
         for (const auto& line : lines)
@@ -86,7 +93,8 @@ protected:
         WriteText(MountInfoPath(), text);
     }
 
-    std::vector<TRemovableDrive> Drives() const {
+    std::vector<TRemovableDrive> Drives() const
+    {
         return TLinuxRemovableDrives(MountInfoPath(), Sys().string()).Drives();
     }
 
@@ -95,7 +103,8 @@ protected:
 
 } // namespace
 
-TEST_F(LinuxDrives, OffersMountsOfRemovableHotPlugAndCardSlotDevicesOnly) {
+TEST_F(LinuxDrives, OffersMountsOfRemovableHotPlugAndCardSlotDevicesOnly)
+{
     AddMachine();
     WriteMountInfo({
         "8:2 / / rw,relatime shared:1 - ext4 /dev/sda2 rw", "0:21 / /proc rw,nosuid - proc proc rw",
@@ -121,7 +130,8 @@ TEST_F(LinuxDrives, OffersMountsOfRemovableHotPlugAndCardSlotDevicesOnly) {
 
 // A mount point appears once, as the file system last mounted there; a device
 // mounted in two places is two drives.
-TEST_F(LinuxDrives, ListsEachVisibleMountPointOnceUnescapedAndSorted) {
+TEST_F(LinuxDrives, ListsEachVisibleMountPointOnceUnescapedAndSorted)
+{
     AddMachine();
     WriteMountInfo({
         "8:17 / / rw - ext4 /dev/sdb1 rw", // a system started from the stick
@@ -144,7 +154,8 @@ TEST_F(LinuxDrives, ListsEachVisibleMountPointOnceUnescapedAndSorted) {
     EXPECT_EQ(Drives(), expected);
 }
 
-TEST_F(LinuxDrives, OffersNothingWithoutAMountTableOrSysfs) {
+TEST_F(LinuxDrives, OffersNothingWithoutAMountTableOrSysfs)
+{
     EXPECT_TRUE(Drives().empty()) << "no mount table";
     WriteMountInfo({"8:17 / /media/user/STICK rw - vfat /dev/sdb1 rw"});
     EXPECT_TRUE(Drives().empty()) << "no sysfs";

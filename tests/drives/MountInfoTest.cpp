@@ -9,7 +9,8 @@
 
 namespace {
 
-std::string Line(const std::string& majorMinor, const std::string& mountPoint) {
+std::string Line(const std::string& majorMinor, const std::string& mountPoint)
+{
     return "36 25 " + majorMinor + " / " + mountPoint + " rw,relatime shared:1 - vfat /dev/sdb1 rw";
 }
 
@@ -21,7 +22,8 @@ struct LineCase {
 
 } // namespace
 
-TEST(ParseMountInfo, ReadsWellFormedLinesAndSkipsMalformedOnes) {
+TEST(ParseMountInfo, ReadsWellFormedLinesAndSkipsMalformedOnes)
+{
     const LineCase cases[] = {
         {"USB partition", Line("8:17", "/media/user/CARD"),
          TMountEntry{8, 17, "/media/user/CARD", "vfat"}},
@@ -69,7 +71,8 @@ TEST(ParseMountInfo, ReadsWellFormedLinesAndSkipsMalformedOnes) {
     }
 }
 
-TEST(ParseMountInfo, KeepsTheOrderOfTheLinesAroundMalformedOnes) {
+TEST(ParseMountInfo, KeepsTheOrderOfTheLinesAroundMalformedOnes)
+{
     const std::string text =
         Line("8:17", "/b") + "\ngarbage\n\n" + Line("8:1", "/a"); // no final newline
     const std::vector<TMountEntry> expected = {{8, 17, "/b", "vfat"}, {8, 1, "/a", "vfat"}};
@@ -79,7 +82,8 @@ TEST(ParseMountInfo, KeepsTheOrderOfTheLinesAroundMalformedOnes) {
 
 // Every cut and every byte swapped for one of the characters the parser looks
 // at: no exception, and nothing but absolute mount points comes out.
-TEST(ParseMountInfo, SurvivesMangledLines) {
+TEST(ParseMountInfo, SurvivesMangledLines)
+{
     const std::string line = Line("8:17", "/m/MY\\040CARD");
     const std::string specials = std::string(" \\-:/0\n") + '\0';
     std::vector<std::string> mangled;
@@ -100,7 +104,8 @@ TEST(ParseMountInfo, SurvivesMangledLines) {
     }
 }
 
-TEST(ParseMountInfo, ReadsThisProcessOwnMountTable) {
+TEST(ParseMountInfo, ReadsThisProcessOwnMountTable)
+{
     const auto text = ReadWholeFile("/proc/self/mountinfo");
     ASSERT_TRUE(text.has_value());
     const auto entries = ParseMountInfo(*text);

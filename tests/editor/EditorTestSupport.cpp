@@ -1,27 +1,45 @@
 #include "EditorTestSupport.h"
 
+#include <QFile>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
 
-TEditorFixture::TEditorFixture() {
+TEditorFixture::TEditorFixture(std::vector<TRemovableDrive> drives)
+{
     ZeroConfigRecord(ConfigRecord);
     CurrentConfigPath.clear();
     SetMessageObserver([this](const TShownMessage& message) { Messages.append(message); });
+    TFileDialog::SetAnswerer([this](const TFileDialog& dialog) -> std::optional<QString> {
+        Dialogs.append({dialog.Kind(), dialog.Title(), dialog.FileName});
+        return DialogAnswers.isEmpty() ? std::nullopt : DialogAnswers.takeFirst();
+    });
     Window = std::make_unique<TForm1>();
     Form1 = Window.get();
+    // Owned by the main window, as at start-up.
+    Form2 = new TForm2(std::make_unique<TFolderDrives>(std::move(drives)), Window.get());
     Window->show();
     if (!QTest::qWaitForWindowExposed(Window.get()))
         qWarning("the main window was not exposed");
 }
 
-TEditorFixture::~TEditorFixture() {
-    Form1 = nullptr;
+TEditorFixture::~TEditorFixture()
+{
     Window.reset();
+    Form1 = nullptr;
+    Form2 = nullptr;
+    TFileDialog::SetAnswerer({});
     SetMessageObserver({});
 }
 
-QPoint CheckIndicatorPoint(QListWidget* list, int row) {
+TRemovableDrive FolderDrive(const QString& folder)
+{
+    const std::string path = QFile::encodeName(folder).toStdString();
+    return {path, path + "/"};
+}
+
+QPoint CheckIndicatorPoint(QListWidget* list, int row)
+{
     QListWidgetItem* item = list->item(row);
     list->scrollToItem(item);
     QStyleOptionViewItem option;
@@ -37,17 +55,20 @@ QPoint CheckIndicatorPoint(QListWidget* list, int row) {
     return indicator.center();
 }
 
-void ClickCheckMark(QListWidget* list, int row) {
+void ClickCheckMark(QListWidget* list, int row)
+{
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, CheckIndicatorPoint(list, row));
 }
 
-void ClickItem(QListWidget* list, int row) {
+void ClickItem(QListWidget* list, int row)
+{
     QListWidgetItem* item = list->item(row);
     list->scrollToItem(item);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
 }
 
-void TypeText(QWidget* widget, const QString& text) {
+void TypeText(QWidget* widget, const QString& text)
+{
     for (const QChar character : text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character),
                             Qt::NoModifier);

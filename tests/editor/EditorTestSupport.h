@@ -1,28 +1,50 @@
-// Shared set-up of the window tests: a fresh main window as Form1, a zeroed
-// record, and the message boxes recorded instead of shown.
+// Shared set-up of the window tests: a fresh main window as Form1 and card
+// file browser as Form2 (on folders standing in for removable drives), a
+// zeroed record, and message boxes and file dialogs answered by the test.
 #pragma once
 
 #include "ConfigRecord.h"
+#include "FileDialogs.h"
 #include "MessageBoxes.h"
+#include "RemovableDrives.h"
 #include "Unit1.h"
+#include "Unit2.h"
 
 #include <QList>
 #include <QListWidget>
 #include <QPoint>
 #include <memory>
+#include <optional>
+#include <vector>
+
+struct TShownDialog {
+    TFileDialog::TKind Kind;
+    QString Title;
+    QString Proposed; // the file name the dialog held when it opened
+};
 
 class TEditorFixture {
 public:
-    TEditorFixture();
+    explicit TEditorFixture(std::vector<TRemovableDrive> drives = {});
     ~TEditorFixture();
 
     TForm1& Form() { return *Window; }
-    // Boxes shown since the fixture was made (or since Messages was cleared).
+    TForm2& Browser() { return *Form2; }
+
+    // Boxes shown since the fixture was made.
     QList<TShownMessage> Messages;
+    // Answers for the next file dialogs, in turn: a path, or nothing for
+    // Cancel. A dialog with no answer left is cancelled.
+    QList<std::optional<QString>> DialogAnswers;
+    // The dialogs that were run.
+    QList<TShownDialog> Dialogs;
 
 private:
     std::unique_ptr<TForm1> Window;
 };
+
+// A folder standing in for a removable drive.
+TRemovableDrive FolderDrive(const QString& folder);
 
 // Where a real mouse click toggles the check mark of a list item.
 QPoint CheckIndicatorPoint(QListWidget* list, int row);

@@ -10,8 +10,8 @@
 namespace {
 
 // The (offset, bit) pairs in which two records differ.
-std::set<std::pair<std::size_t, int>> DifferingBits(const TConfigRecord& a,
-                                                    const TConfigRecord& b) {
+std::set<std::pair<std::size_t, int>> DifferingBits(const TConfigRecord& a, const TConfigRecord& b)
+{
     std::set<std::pair<std::size_t, int>> bits;
     for (std::size_t i = 0; i < ConfigRecordSize; ++i)
         for (int bit = 0; bit < 8; ++bit)
@@ -20,7 +20,8 @@ std::set<std::pair<std::size_t, int>> DifferingBits(const TConfigRecord& a,
     return bits;
 }
 
-void LoadFullFunctionRecord(const TConfigRecord& record) {
+void LoadFullFunctionRecord(const TConfigRecord& record)
+{
     ConfigRecord = record;
     std::memcpy(ConfigRecord.FirmwareMajor, " 3", 2);
     std::memcpy(ConfigRecord.FirmwareMinor, " 0", 2);
@@ -29,7 +30,8 @@ void LoadFullFunctionRecord(const TConfigRecord& record) {
 
 enum class Toggle { Mouse, SpaceBar };
 
-void ToggleMark(QListWidget* list, int row, Toggle how) {
+void ToggleMark(QListWidget* list, int row, Toggle how)
+{
     if (how == Toggle::Mouse) {
         ClickCheckMark(list, row);
         return;
@@ -55,7 +57,8 @@ private slots:
     void customNamesDoNotRenameTheLists();
 };
 
-void EditorsTest::eachMarkWritesExactlyItsBit_data() {
+void EditorsTest::eachMarkWritesExactlyItsBit_data()
+{
     QTest::addColumn<bool>("zones"); // Zones page, else Restrictions page
     QTest::addColumn<int>("master"); // zone or location selected
     QTest::addColumn<int>("item");   // item toggled in the check list
@@ -72,7 +75,8 @@ void EditorsTest::eachMarkWritesExactlyItsBit_data() {
     }
 }
 
-void EditorsTest::eachMarkWritesExactlyItsBit() {
+void EditorsTest::eachMarkWritesExactlyItsBit()
+{
     QFETCH(bool, zones);
     QFETCH(int, master);
     QFETCH(int, item);
@@ -107,7 +111,8 @@ void EditorsTest::eachMarkWritesExactlyItsBit() {
     }
 }
 
-void EditorsTest::selectingAZoneOrLocationShowsTheRecordsBits() {
+void EditorsTest::selectingAZoneOrLocationShowsTheRecordsBits()
+{
     TEditorFixture fixture;
     TForm1& form = fixture.Form();
     TConfigRecord record{};
@@ -142,7 +147,8 @@ void EditorsTest::selectingAZoneOrLocationShowsTheRecordsBits() {
     QCOMPARE(ConfigRecord.ZoneWallplates[3][5], Byte(0xFF));
 }
 
-void EditorsTest::toggledMarkIsInTheRecordAtOnce() {
+void EditorsTest::toggledMarkIsInTheRecordAtOnce()
+{
     TEditorFixture fixture;
     TForm1& form = fixture.Form();
     LoadFullFunctionRecord(TConfigRecord{});
@@ -156,7 +162,8 @@ void EditorsTest::toggledMarkIsInTheRecordAtOnce() {
     QVERIFY(GetZoneWallplate(ConfigRecord, 1, 10));
 }
 
-void EditorsTest::marksBeforeAnySelectionNeverReachTheRecord() {
+void EditorsTest::marksBeforeAnySelectionNeverReachTheRecord()
+{
     TEditorFixture fixture;
     TForm1& form = fixture.Form();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -180,7 +187,8 @@ void EditorsTest::marksBeforeAnySelectionNeverReachTheRecord() {
     QCOMPARE(form.CheckListBox3->item(2)->checkState(), Qt::Unchecked);
 }
 
-void EditorsTest::customNamesDoNotRenameTheLists() {
+void EditorsTest::customNamesDoNotRenameTheLists()
+{
     TEditorFixture fixture;
     TForm1& form = fixture.Form();
     TConfigRecord record{};

@@ -14,11 +14,13 @@
 
 namespace {
 
-QString WithoutAccessKey(QString text) {
+QString WithoutAccessKey(QString text)
+{
     return text.remove(QLatin1Char('&'));
 }
 
-QStringList MenuCaptions(const QList<QAction*>& actions) {
+QStringList MenuCaptions(const QList<QAction*>& actions)
+{
     QStringList captions;
     for (const QAction* action : actions)
         captions << (action->isSeparator() ? QStringLiteral("-")
@@ -56,7 +58,8 @@ private slots:
     void exceptionFromAHandlerShowsTheGeneralErrorBox();
 };
 
-void MainWindowTest::startState() {
+void MainWindowTest::startState()
+{
     TEditorFixture fixture;
     TForm1& form = fixture.Form();
     QCOMPARE(form.windowTitle(), QStringLiteral("Nexolar PC Configuration Utility"));
@@ -86,7 +89,8 @@ void MainWindowTest::startState() {
     QVERIFY(CurrentConfigPath.isEmpty());
 }
 
-void MainWindowTest::pagesAndItems() {
+void MainWindowTest::pagesAndItems()
+{
     TEditorFixture fixture;
     TForm1& form = fixture.Form();
     QStringList tabs;
@@ -131,7 +135,8 @@ void MainWindowTest::pagesAndItems() {
     QCOMPARE(form.Button4->text(), QStringLiteral("Clear this configuration file"));
 }
 
-void MainWindowTest::textBoxLimits_data() {
+void MainWindowTest::textBoxLimits_data()
+{
     QTest::addColumn<QString>("edit");
     QTest::addColumn<int>("limit");
     QTest::newRow("configuration name") << "Edit1" << 32;
@@ -151,7 +156,8 @@ void MainWindowTest::textBoxLimits_data() {
             << QStringLiteral("Edit%1").arg(n) << 13;
 }
 
-void MainWindowTest::textBoxLimits() {
+void MainWindowTest::textBoxLimits()
+{
     QFETCH(QString, edit);
     QFETCH(int, limit);
     TEditorFixture fixture;
@@ -168,7 +174,8 @@ void MainWindowTest::textBoxLimits() {
              QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJ").left(limit));
 }
 
-void MainWindowTest::tabOrders_data() {
+void MainWindowTest::tabOrders_data()
+{
     QTest::addColumn<int>("page");
     QTest::addColumn<QStringList>("order");
     QTest::newRow("General") << 0 << QStringList{"Edit1",     "CheckBox3", "CheckBox2",
@@ -184,7 +191,8 @@ void MainWindowTest::tabOrders_data() {
     QTest::newRow("Restrictions") << 5 << QStringList{"ListBox2", "CheckListBox3", "CheckListBox4"};
 }
 
-void MainWindowTest::tabOrders() {
+void MainWindowTest::tabOrders()
+{
     QFETCH(int, page);
     QFETCH(QStringList, order);
     TEditorFixture fixture;
@@ -202,7 +210,8 @@ void MainWindowTest::tabOrders() {
     QCOMPARE(visited, order);
 }
 
-void MainWindowTest::everyCaptionFits() {
+void MainWindowTest::everyCaptionFits()
+{
     TEditorFixture fixture;
     TForm1& form = fixture.Form();
     QList<QWidget*> captioned;
@@ -235,7 +244,8 @@ void MainWindowTest::everyCaptionFits() {
     QVERIFY(form.centralWidget()->rect().contains(form.Memo1->geometry()));
 }
 
-void MainWindowTest::windowIsFixedAndCentred() {
+void MainWindowTest::windowIsFixedAndCentred()
+{
     TEditorFixture fixture;
     TForm1& form = fixture.Form();
     QCOMPARE(form.minimumSize(), form.maximumSize());
@@ -251,7 +261,8 @@ void MainWindowTest::windowIsFixedAndCentred() {
     QVERIFY(qAbs(double(client.width()) / client.height() - 401.0 / 249.0) < 0.08);
 }
 
-void MainWindowTest::menuBar() {
+void MainWindowTest::menuBar()
+{
     TEditorFixture fixture;
     TForm1& form = fixture.Form();
     QCOMPARE(MenuCaptions(form.MainMenu1->actions()), (QStringList{"File", "About", "Help"}));
@@ -277,7 +288,8 @@ void MainWindowTest::menuBar() {
     }
 }
 
-void MainWindowTest::webLinkStandsAtTheRightEnd() {
+void MainWindowTest::webLinkStandsAtTheRightEnd()
+{
     TEditorFixture fixture;
     TForm1& form = fixture.Form();
     QMenuBar* bar = form.MainMenu1;
@@ -301,13 +313,15 @@ void MainWindowTest::webLinkStandsAtTheRightEnd() {
     QCOMPARE(triggered.count(), 1);
 }
 
-void MainWindowTest::exitAndCloseEndTheEventLoop_data() {
+void MainWindowTest::exitAndCloseEndTheEventLoop_data()
+{
     QTest::addColumn<bool>("byMenu");
     QTest::newRow("File > Exit") << true;
     QTest::newRow("window closed") << false;
 }
 
-void MainWindowTest::exitAndCloseEndTheEventLoop() {
+void MainWindowTest::exitAndCloseEndTheEventLoop()
+{
     QFETCH(bool, byMenu);
     TEditorFixture fixture;
     TForm1& form = fixture.Form();

@@ -10,26 +10,31 @@ namespace {
 
 using Record = TConfigRecord;
 
-void Put(Record& record, std::size_t offset, const std::string& bytes) {
+void Put(Record& record, std::size_t offset, const std::string& bytes)
+{
     std::memcpy(record.Bytes() + offset, bytes.data(), bytes.size());
 }
 
-void SetFirmware(Record& record, const std::string& major, const std::string& minor) {
+void SetFirmware(Record& record, const std::string& major, const std::string& minor)
+{
     Put(record, 416, major);
     Put(record, 418, minor);
 }
 
 // What every gather writes, whatever the record held.
-void StampSoftware(Record& record) {
+void StampSoftware(Record& record)
+{
     Put(record, 420, " 1");
     Put(record, 422, "02");
 }
 
-QByteArray AsBytes(const Record& record) {
+QByteArray AsBytes(const Record& record)
+{
     return QByteArray(reinterpret_cast<const char*>(record.Bytes()), ConfigRecordSize);
 }
 
-Record FromBytes(const QByteArray& bytes) {
+Record FromBytes(const QByteArray& bytes)
+{
     Record record{};
     std::memcpy(record.Bytes(), bytes.constData(), ConfigRecordSize);
     return record;
@@ -37,7 +42,8 @@ Record FromBytes(const QByteArray& bytes) {
 
 // The text fields as (offset, width): name, 6+6 source names, installer
 // info as one field, 6+6 zone names.
-std::vector<std::pair<std::size_t, std::size_t>> TextFields() {
+std::vector<std::pair<std::size_t, std::size_t>> TextFields()
+{
     std::vector<std::pair<std::size_t, std::size_t>> fields{{0, 32}, {290, 120}};
     for (std::size_t n = 0; n < 6; ++n) {
         fields.push_back({32 + 4 * n, 4});
@@ -51,7 +57,8 @@ std::vector<std::pair<std::size_t, std::size_t>> TextFields() {
 // The rule for text, written out independently of the codec: from the first
 // zero byte on, a field comes back as spaces. (Installer info is one text
 // when read: a zero byte empties the rest of all four lines.)
-Record ExpectedAfterShowAndGather(Record record) {
+Record ExpectedAfterShowAndGather(Record record)
+{
     for (const auto& [offset, width] : TextFields()) {
         bool afterZero = false;
         for (std::size_t i = offset; i < offset + width; ++i) {
@@ -64,7 +71,8 @@ Record ExpectedAfterShowAndGather(Record record) {
     return record;
 }
 
-Record RecordWithFullFirmware() {
+Record RecordWithFullFirmware()
+{
     Record record{};
     SetFirmware(record, " 3", " 0");
     return record;
@@ -89,7 +97,8 @@ private slots:
     void fileTextIsNeverMarkup();
 };
 
-void TransferTest::roundTripThroughTheWindow_data() {
+void TransferTest::roundTripThroughTheWindow_data()
+{
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QByteArray>("after");
 
@@ -174,7 +183,8 @@ void TransferTest::roundTripThroughTheWindow_data() {
     }
 }
 
-void TransferTest::roundTripThroughTheWindow() {
+void TransferTest::roundTripThroughTheWindow()
+{
     QFETCH(QByteArray, before);
     QFETCH(QByteArray, after);
     TEditorFixture fixture;
@@ -193,7 +203,8 @@ void TransferTest::roundTripThroughTheWindow() {
     QCOMPARE(AsBytes(ConfigRecord), after);
 }
 
-void TransferTest::showAndGatherChangeOnlyWhatTheTextRulesSay() {
+void TransferTest::showAndGatherChangeOnlyWhatTheTextRulesSay()
+{
     TEditorFixture fixture;
     std::mt19937 random(20261215);
     std::uniform_int_distribution<int> byte(0, 255);
@@ -210,7 +221,8 @@ void TransferTest::showAndGatherChangeOnlyWhatTheTextRulesSay() {
     }
 }
 
-void TransferTest::showFillsEveryControl() {
+void TransferTest::showFillsEveryControl()
+{
     TEditorFixture fixture;
     TForm1& form = fixture.Form();
     Record r = RecordWithFullFirmware();
@@ -259,7 +271,8 @@ void TransferTest::showFillsEveryControl() {
     QVERIFY(fixture.Messages.isEmpty());
 }
 
-void TransferTest::versionLabelsAndFunctionality_data() {
+void TransferTest::versionLabelsAndFunctionality_data()
+{
     QTest::addColumn<QByteArray>("firmware");
     QTest::addColumn<QByteArray>("software");
     QTest::addColumn<QString>("firmwareText");
@@ -286,7 +299,8 @@ void TransferTest::versionLabelsAndFunctionality_data() {
                               << "1.2" << false;
 }
 
-void TransferTest::versionLabelsAndFunctionality() {
+void TransferTest::versionLabelsAndFunctionality()
+{
     QFETCH(QByteArray, firmware);
     QFETCH(QByteArray, software);
     QFETCH(QString, firmwareText);
@@ -321,7 +335,8 @@ void TransferTest::versionLabelsAndFunctionality() {
     }
 }
 
-void TransferTest::restrictionsTabComesBackWithoutChangingThePage() {
+void TransferTest::restrictionsTabComesBackWithoutChangingThePage()
+{
     TEditorFixture fixture;
     TForm1& form = fixture.Form();
     form.PageControl1->setCurrentWidget(form.TabSheet6);
@@ -346,7 +361,8 @@ void TransferTest::restrictionsTabComesBackWithoutChangingThePage() {
     QCOMPARE(form.Label27->geometry().right(), right);
 }
 
-void TransferTest::gatherTakesEditedValues() {
+void TransferTest::gatherTakesEditedValues()
+{
     TEditorFixture fixture;
     TForm1& form = fixture.Form();
     ConfigRecord = RecordWithFullFirmware();
@@ -372,7 +388,8 @@ void TransferTest::gatherTakesEditedValues() {
     QVERIFY(ConfigRecord == expected);
 }
 
-void TransferTest::typedTextIsLatin1_data() {
+void TransferTest::typedTextIsLatin1_data()
+{
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QByteArray>("stored");
     QTest::newRow("e acute") << QStringLiteral("Caf\u00e9") << QByteArray("Caf\xE9");
@@ -381,7 +398,8 @@ void TransferTest::typedTextIsLatin1_data() {
     QTest::newRow("cyrillic refused") << QStringLiteral("\u0416x") << QByteArray("x");
 }
 
-void TransferTest::typedTextIsLatin1() {
+void TransferTest::typedTextIsLatin1()
+{
     QFETCH(QString, typed);
     QFETCH(QByteArray, stored);
     TEditorFixture fixture;
@@ -402,7 +420,8 @@ void TransferTest::typedTextIsLatin1() {
     QCOMPARE(form.Edit3->text(), QStringLiteral("ok"));
 }
 
-void TransferTest::fileTextIsNeverMarkup() {
+void TransferTest::fileTextIsNeverMarkup()
+{
     TEditorFixture fixture;
     TForm1& form = fixture.Form();
     Record r = RecordWithFullFirmware();

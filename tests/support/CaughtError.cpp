@@ -2,7 +2,8 @@
 
 #include "InOutError.h"
 
-std::optional<CaughtError> CatchInOutError(const std::function<void()>& operation) {
+std::optional<CaughtError> CatchInOutError(const std::function<void()>& operation)
+{
     try {
         operation();
     } catch (const EInOutError& error) {

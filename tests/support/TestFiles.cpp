@@ -14,7 +14,8 @@
 
 namespace fs = std::filesystem;
 
-TemporaryFolder::TemporaryFolder() {
+TemporaryFolder::TemporaryFolder()
+{
     static std::atomic<unsigned> counter{0};
     std::random_device entropy;
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -29,7 +30,8 @@ TemporaryFolder::TemporaryFolder() {
     throw std::runtime_error("cannot create a temporary folder");
 }
 
-TemporaryFolder::~TemporaryFolder() {
+TemporaryFolder::~TemporaryFolder()
+{
     std::error_code ignored;
     // Restore write permission on anything a test made read-only, so that
     // the folder can go.
@@ -39,11 +41,13 @@ TemporaryFolder::~TemporaryFolder() {
     fs::remove_all(Root, ignored);
 }
 
-std::string TemporaryFolder::File(const std::string& name) const {
+std::string TemporaryFolder::File(const std::string& name) const
+{
     return (Root / name).string();
 }
 
-std::vector<std::string> TemporaryFolder::Names() const {
+std::vector<std::string> TemporaryFolder::Names() const
+{
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(Root))
         names.push_back(entry.path().filename().string());
@@ -51,7 +55,8 @@ std::vector<std::string> TemporaryFolder::Names() const {
     return names;
 }
 
-void WriteBytes(const std::string& path, const Bytes& bytes) {
+void WriteBytes(const std::string& path, const Bytes& bytes)
+{
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
@@ -59,28 +64,32 @@ void WriteBytes(const std::string& path, const Bytes& bytes) {
         throw std::runtime_error("cannot write " + path);
 }
 
-Bytes ReadBytes(const std::string& path) {
+Bytes ReadBytes(const std::string& path)
+{
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw std::runtime_error("cannot read " + path);
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-Bytes PatternBytes(std::size_t size) {
+Bytes PatternBytes(std::size_t size)
+{
     Bytes bytes(size);
     for (std::size_t i = 0; i < size; ++i)
         bytes[i] = static_cast<Byte>(i % 251);
     return bytes;
 }
 
-TConfigRecord PatternRecord() {
+TConfigRecord PatternRecord()
+{
     TConfigRecord record{};
     const Bytes bytes = PatternBytes(ConfigRecordSize);
     std::memcpy(record.Bytes(), bytes.data(), ConfigRecordSize);
     return record;
 }
 
-Bytes RecordBytes(const TConfigRecord& record) {
+Bytes RecordBytes(const TConfigRecord& record)
+{
     return Bytes(record.Bytes(), record.Bytes() + ConfigRecordSize);
 }
 
@@ -107,7 +116,8 @@ struct SystemHandleTable {
 
 // The first exception a process raises opens handles of the runtime's own
 // (two under Wine); raised once here so they are not taken for a test's.
-void RaiseFirstException() {
+void RaiseFirstException()
+{
     static const bool raised = [] {
         try {
             throw 0;
@@ -120,7 +130,8 @@ void RaiseFirstException() {
 
 // Counted from the system's handle table rather than with
 // GetProcessHandleCount, which Wine answers with 0.
-int CountOwnHandlesInSystemTable() {
+int CountOwnHandlesInSystemTable()
+{
     RaiseFirstException();
     using QueryFunction = LONG(WINAPI*)(ULONG, void*, ULONG, ULONG*);
     constexpr ULONG SystemExtendedHandleInformation = 64;
@@ -153,7 +164,8 @@ int CountOwnHandlesInSystemTable() {
 } // namespace
 #endif
 
-int OpenHandleCount() {
+int OpenHandleCount()
+{
 #if defined(__linux__)
     std::error_code error;
     int count = 0;

@@ -9,7 +9,8 @@
 
 namespace {
 
-std::vector<std::string> SortedConfigFiles(const std::string& root) {
+std::vector<std::string> SortedConfigFiles(const std::string& root)
+{
     auto names = FindConfigFiles(root);
     std::sort(names.begin(), names.end());
     return names;
@@ -17,7 +18,8 @@ std::vector<std::string> SortedConfigFiles(const std::string& root) {
 
 } // namespace
 
-TEST(ConfigFileSearchWin32, ListsVisibleCfgFilesWhateverTheirCase) {
+TEST(ConfigFileSearchWin32, ListsVisibleCfgFilesWhateverTheirCase)
+{
     TemporaryFolder folder;
     const struct {
         const char* name;
@@ -40,7 +42,8 @@ TEST(ConfigFileSearchWin32, ListsVisibleCfgFilesWhateverTheirCase) {
     EXPECT_EQ(OpenHandleCount(), handlesBefore) << "the search was left open";
 }
 
-TEST(ConfigFileSearchWin32, FindsNothingInAnEmptyOrMissingFolder) {
+TEST(ConfigFileSearchWin32, FindsNothingInAnEmptyOrMissingFolder)
+{
     TemporaryFolder folder;
     const int handlesBefore = OpenHandleCount();
     EXPECT_TRUE(FindConfigFiles(folder.Path().string() + "\\").empty());

@@ -11,18 +11,21 @@ namespace {
 
 class ConfigFileWin32 : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         Path = Folder.File("CARD.CFG");
         WriteBytes(Path, Old);
         HandlesBefore = OpenHandleCount();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         EXPECT_EQ(OpenHandleCount(), HandlesBefore) << "a file was left open";
     }
 
     // Load and save both fail with the message, and the file and its folder
     // stay as they were.
-    void ExpectLoadAndSaveRefused(const char* message) {
+    void ExpectLoadAndSaveRefused(const char* message)
+    {
         TConfigRecord record{};
         auto caught = CatchInOutError([&] { LoadConfigFile(Path, record); });
         ASSERT_TRUE(caught) << "load";
@@ -39,14 +42,16 @@ protected:
     int HandlesBefore = 0;
 };
 
-HANDLE OpenHeld(const std::string& path, DWORD shareMode) {
+HANDLE OpenHeld(const std::string& path, DWORD shareMode)
+{
     return CreateFileA(path.c_str(), GENERIC_READ, shareMode, nullptr, OPEN_EXISTING,
                        FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 } // namespace
 
-TEST_F(ConfigFileWin32, ReadOnlyAttributeRefusesLoadAndSave) {
+TEST_F(ConfigFileWin32, ReadOnlyAttributeRefusesLoadAndSave)
+{
     ASSERT_TRUE(SetFileAttributesA(Path.c_str(), FILE_ATTRIBUTE_READONLY));
     ExpectLoadAndSaveRefused("File access denied");
     EXPECT_EQ(GetFileAttributesA(Path.c_str()) & FILE_ATTRIBUTE_READONLY,
@@ -55,7 +60,8 @@ TEST_F(ConfigFileWin32, ReadOnlyAttributeRefusesLoadAndSave) {
     EXPECT_EQ(ReadBytes(Path), Old);
 }
 
-TEST_F(ConfigFileWin32, FileHeldWithoutSharingGivesError32) {
+TEST_F(ConfigFileWin32, FileHeldWithoutSharingGivesError32)
+{
     const HANDLE held = OpenHeld(Path, 0);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     ExpectLoadAndSaveRefused("I/O error 32");
@@ -63,7 +69,8 @@ TEST_F(ConfigFileWin32, FileHeldWithoutSharingGivesError32) {
     EXPECT_EQ(ReadBytes(Path), Old);
 }
 
-TEST_F(ConfigFileWin32, SaveThatCannotReplaceTheTargetLeavesTheOldFile) {
+TEST_F(ConfigFileWin32, SaveThatCannotReplaceTheTargetLeavesTheOldFile)
+{
     // Shared for reading and writing, as a load would share it, but not for
     // deleting: the check before the save passes and the final move fails.
     const HANDLE held = OpenHeld(Path, FILE_SHARE_READ | FILE_SHARE_WRITE);
@@ -75,7 +82,8 @@ TEST_F(ConfigFileWin32, SaveThatCannotReplaceTheTargetLeavesTheOldFile) {
     EXPECT_EQ(Folder.Names(), std::vector<std::string>{"CARD.CFG"}) << "temporary file left";
 }
 
-TEST_F(ConfigFileWin32, SaveKeepsTheHiddenAttribute) {
+TEST_F(ConfigFileWin32, SaveKeepsTheHiddenAttribute)
+{
     ASSERT_TRUE(SetFileAttributesA(Path.c_str(), FILE_ATTRIBUTE_HIDDEN));
     WriteConfigFile(Path, PatternRecord());
     EXPECT_EQ(ReadBytes(Path), RecordBytes(PatternRecord()));
@@ -83,7 +91,8 @@ TEST_F(ConfigFileWin32, SaveKeepsTheHiddenAttribute) {
               DWORD{FILE_ATTRIBUTE_HIDDEN});
 }
 
-TEST_F(ConfigFileWin32, MissingFoldersDrivesAndDeviceNamesAreRefused) {
+TEST_F(ConfigFileWin32, MissingFoldersDrivesAndDeviceNamesAreRefused)
+{
     const struct {
         std::string path;
         const char* message;

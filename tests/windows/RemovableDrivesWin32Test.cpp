@@ -13,14 +13,16 @@
 
 namespace {
 
-bool Offers(const std::vector<TRemovableDrive>& drives, const std::string& letter) {
+bool Offers(const std::vector<TRemovableDrive>& drives, const std::string& letter)
+{
     return std::any_of(drives.begin(), drives.end(),
                        [&](const TRemovableDrive& drive) { return drive.Label == letter; });
 }
 
 class RemovableDrivesWin32 : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         const char* removable = std::getenv("NEXOLAR_TEST_REMOVABLE_DRIVE");
         const char* fixed = std::getenv("NEXOLAR_TEST_FIXED_DRIVE");
         if (removable == nullptr || fixed == nullptr)
@@ -34,7 +36,8 @@ protected:
 
 } // namespace
 
-TEST_F(RemovableDrivesWin32, OffersOnlyRemovableDrivesAndRestoresTheErrorMode) {
+TEST_F(RemovableDrivesWin32, OffersOnlyRemovableDrivesAndRestoresTheErrorMode)
+{
     const UINT modeBefore = SEM_NOGPFAULTERRORBOX;
     const UINT previous = SetErrorMode(modeBefore);
     const auto drives = SystemRemovableDrives()->Drives();
@@ -49,7 +52,8 @@ TEST_F(RemovableDrivesWin32, OffersOnlyRemovableDrivesAndRestoresTheErrorMode) {
         EXPECT_EQ(GetDriveTypeA(drive.Root.c_str()), UINT{DRIVE_REMOVABLE}) << drive.Root;
 }
 
-TEST_F(RemovableDrivesWin32, FindsTheConfigFilesOnTheRemovableDrive) {
+TEST_F(RemovableDrivesWin32, FindsTheConfigFilesOnTheRemovableDrive)
+{
     const std::string root = Removable + ":\\";
     const std::string visible = root + "SHOW.CFG";
     const std::string hidden = root + "HIDE.CFG";

@@ -11,7 +11,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
+std::string_view Trimmed(std::string_view text)
+{
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
         text.remove_prefix(1);
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
@@ -20,7 +21,8 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 template <typename Predicate>
-bool HasComponent(std::string_view path, Predicate matches) {
+bool HasComponent(std::string_view path, Predicate matches)
+{
     std::size_t start = 0;
     while (start <= path.size()) {
         const auto end = std::min(path.find('/', start), path.size());
@@ -33,21 +35,24 @@ bool HasComponent(std::string_view path, Predicate matches) {
 
 // The device tree names a USB host "usb1", a FireWire node "fw1" (its units
 // "fw1.0") and the old FireWire stack's nodes after "ieee1394".
-bool IsHotPlugBusComponent(std::string_view name) {
+bool IsHotPlugBusComponent(std::string_view name)
+{
     const bool fireWireNode = name.size() > 2 && name.starts_with("fw") &&
                               std::isdigit(static_cast<unsigned char>(name[2]));
     return name.starts_with("usb") || name.starts_with("firewire") ||
            name.starts_with("ieee1394") || fireWireNode;
 }
 
-bool IsOnCardHost(std::string_view devicePath) {
+bool IsOnCardHost(std::string_view devicePath)
+{
     return HasComponent(devicePath, [](std::string_view name) { return name == "mmc_host"; });
 }
 
 // The path of a canonical device folder below the canonical sysfs root, with
 // a leading "/", so that only the device tree decides and never where the
 // root itself lies.
-std::string PathBelow(const fs::path& root, const fs::path& device) {
+std::string PathBelow(const fs::path& root, const fs::path& device)
+{
     const fs::path relative = device.lexically_relative(root);
     if (relative.empty() || *relative.begin() == "..")
         return device.generic_string();
@@ -56,7 +61,8 @@ std::string PathBelow(const fs::path& root, const fs::path& device) {
 
 } // namespace
 
-bool IsRemovableDisk(const TBlockDeviceFacts& disk) {
+bool IsRemovableDisk(const TBlockDeviceFacts& disk)
+{
     if (Trimmed(disk.Removable) == "1" || HasComponent(disk.DevicePath, IsHotPlugBusComponent))
         return true;
     // An SD card (or an SD card with SDIO functions) sits in a slot; eMMC
@@ -66,7 +72,8 @@ bool IsRemovableDisk(const TBlockDeviceFacts& disk) {
 }
 
 std::optional<TBlockDeviceFacts> ReadBlockDeviceFacts(const std::string& sysfsRoot, unsigned major,
-                                                      unsigned minor) {
+                                                      unsigned minor)
+{
     std::error_code error;
     const fs::path root = fs::canonical(sysfsRoot, error);
     if (error)

@@ -19,11 +19,13 @@
 
 namespace {
 
-char LowerAscii(char c) {
+char LowerAscii(char c)
+{
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool HasConfigExtension(std::string_view name) {
+bool HasConfigExtension(std::string_view name)
+{
     constexpr std::string_view Extension = ".cfg";
     if (name.size() < Extension.size())
         return false;
@@ -37,7 +39,8 @@ bool HasConfigExtension(std::string_view name) {
 
 // A regular file, or a link that leads to one. d_type spares a stat call
 // wherever the file system fills it in.
-bool IsRegularFile(int folder, const dirent& entry) {
+bool IsRegularFile(int folder, const dirent& entry)
+{
     if (entry.d_type == DT_REG)
         return true;
     if (entry.d_type != DT_UNKNOWN && entry.d_type != DT_LNK)
@@ -47,7 +50,8 @@ bool IsRegularFile(int folder, const dirent& entry) {
 }
 
 #if defined(__linux__)
-bool IsFatFolder(int folder) {
+bool IsFatFolder(int folder)
+{
     struct statfs fs {};
     return ::fstatfs(folder, &fs) == 0 && fs.f_type == MSDOS_SUPER_MAGIC;
 }
@@ -55,7 +59,8 @@ bool IsFatFolder(int folder) {
 // A FAT file with the HIDDEN or SYSTEM attribute. Called for regular files
 // only, and O_NONBLOCK keeps even a file swapped for a FIFO meanwhile from
 // blocking. A file whose attributes cannot be read counts as visible.
-bool HasFatHiddenAttribute(int folder, const char* name) {
+bool HasFatHiddenAttribute(int folder, const char* name)
+{
     const int fd = ::openat(folder, name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return false;
@@ -65,17 +70,20 @@ bool HasFatHiddenAttribute(int folder, const char* name) {
     return read && (attributes & (ATTR_HIDDEN | ATTR_SYS)) != 0;
 }
 #else
-bool IsFatFolder(int) {
+bool IsFatFolder(int)
+{
     return false;
 }
-bool HasFatHiddenAttribute(int, const char*) {
+bool HasFatHiddenAttribute(int, const char*)
+{
     return false;
 }
 #endif
 
 } // namespace
 
-std::vector<std::string> FindConfigFiles(const std::string& root) {
+std::vector<std::string> FindConfigFiles(const std::string& root)
+{
     std::vector<std::string> names;
     // O_DIRECTORY fails on anything else before it is opened, so a FIFO given
     // as the root cannot block.

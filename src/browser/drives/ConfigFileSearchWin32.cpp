@@ -15,7 +15,8 @@ constexpr DWORD NotAConfigFile = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
 class SearchHandle {
 public:
     explicit SearchHandle(HANDLE handle) : Handle(handle) {}
-    ~SearchHandle() {
+    ~SearchHandle()
+    {
         if (Handle != INVALID_HANDLE_VALUE)
             FindClose(Handle);
     }
@@ -29,7 +30,8 @@ private:
 
 // Windows matches the pattern against short 8.3 names too, so "*.cfg" also
 // finds "settings.cfgx" (short name "SETTIN~1.CFG"): the long name decides.
-bool EndsInCfg(const std::string& name) {
+bool EndsInCfg(const std::string& name)
+{
     constexpr std::string_view extension = ".cfg";
     return name.size() >= extension.size() &&
            _stricmp(name.c_str() + name.size() - extension.size(), extension.data()) == 0;
@@ -37,7 +39,8 @@ bool EndsInCfg(const std::string& name) {
 
 } // namespace
 
-std::vector<std::string> FindConfigFiles(const std::string& root) {
+std::vector<std::string> FindConfigFiles(const std::string& root)
+{
     std::vector<std::string> names;
     WIN32_FIND_DATAA entry{};
     const SearchHandle search(FindFirstFileA((root + "*.cfg").c_str(), &entry));

@@ -8,9 +8,11 @@
 #include <utility>
 
 TLinuxRemovableDrives::TLinuxRemovableDrives(std::string mountInfoPath, std::string sysfsRoot)
-    : MountInfoPath(std::move(mountInfoPath)), SysfsRoot(std::move(sysfsRoot)) {}
+    : MountInfoPath(std::move(mountInfoPath)), SysfsRoot(std::move(sysfsRoot))
+{}
 
-std::vector<TRemovableDrive> TLinuxRemovableDrives::Drives() const {
+std::vector<TRemovableDrive> TLinuxRemovableDrives::Drives() const
+{
     const auto text = ReadWholeFile(MountInfoPath);
     if (!text)
         return {};
@@ -39,6 +41,7 @@ std::vector<TRemovableDrive> TLinuxRemovableDrives::Drives() const {
     return drives;
 }
 
-std::unique_ptr<TRemovableDrives> SystemRemovableDrives() {
+std::unique_ptr<TRemovableDrives> SystemRemovableDrives()
+{
     return std::make_unique<TLinuxRemovableDrives>();
 }

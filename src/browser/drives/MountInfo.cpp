@@ -16,7 +16,8 @@ constexpr std::size_t MandatoryFieldsBeforeSeparator = 6;
 constexpr std::size_t MajorMinorField = 2;
 constexpr std::size_t MountPointField = 4;
 
-std::vector<std::string_view> SplitFields(std::string_view line) {
+std::vector<std::string_view> SplitFields(std::string_view line)
+{
     std::vector<std::string_view> fields;
     std::size_t start = 0;
     while (start < line.size()) {
@@ -28,12 +29,14 @@ std::vector<std::string_view> SplitFields(std::string_view line) {
     return fields;
 }
 
-bool IsOctalDigit(char c) {
+bool IsOctalDigit(char c)
+{
     return c >= '0' && c <= '7';
 }
 
 // The byte that "\ooo" at text[at] stands for, if it is one.
-std::optional<char> EscapedByte(std::string_view text, std::size_t at) {
+std::optional<char> EscapedByte(std::string_view text, std::size_t at)
+{
     if (text.size() - at < 4 || text[at] != '\\')
         return std::nullopt;
     const char high = text[at + 1], middle = text[at + 2], low = text[at + 3];
@@ -44,7 +47,8 @@ std::optional<char> EscapedByte(std::string_view text, std::size_t at) {
 
 // "\040" becomes a space; a backslash that does not start three octal digits
 // of a byte value stays as it is.
-std::string Unescape(std::string_view text) {
+std::string Unescape(std::string_view text)
+{
     std::string result;
     result.reserve(text.size());
     for (std::size_t at = 0; at < text.size(); ++at) {
@@ -58,19 +62,22 @@ std::string Unescape(std::string_view text) {
     return result;
 }
 
-bool ParseNumber(std::string_view text, unsigned& number) {
+bool ParseNumber(std::string_view text, unsigned& number)
+{
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, number);
     return error == std::errc() && stop == end;
 }
 
-bool ParseMajorMinor(std::string_view field, unsigned& major, unsigned& minor) {
+bool ParseMajorMinor(std::string_view field, unsigned& major, unsigned& minor)
+{
     const auto colon = field.find(':');
     return colon != std::string_view::npos && ParseNumber(field.substr(0, colon), major) &&
            ParseNumber(field.substr(colon + 1), minor);
 }
 
-std::optional<TMountEntry> ParseLine(std::string_view line) {
+std::optional<TMountEntry> ParseLine(std::string_view line)
+{
     const auto fields = SplitFields(line);
     std::size_t separator = MandatoryFieldsBeforeSeparator;
     while (separator < fields.size() && fields[separator] != "-")
@@ -91,7 +98,8 @@ std::optional<TMountEntry> ParseLine(std::string_view line) {
 
 } // namespace
 
-std::vector<TMountEntry> ParseMountInfo(std::string_view text) {
+std::vector<TMountEntry> ParseMountInfo(std::string_view text)
+{
     std::vector<TMountEntry> entries;
     std::size_t start = 0;
     while (start < text.size()) {

@@ -4,7 +4,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
+std::optional<std::string> ReadWholeFile(const std::string& path)
+{
     // O_NONBLOCK: a FIFO put in place of the file must not stall the caller.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)

@@ -21,7 +21,8 @@ private:
 
 class TWindowsRemovableDrives : public TRemovableDrives {
 public:
-    std::vector<TRemovableDrive> Drives() const override {
+    std::vector<TRemovableDrive> Drives() const override
+    {
         const QuietDriveErrors quiet;
         std::vector<TRemovableDrive> drives;
         // A: and B: are left to floppy drives, which never hold a card.
@@ -36,6 +37,7 @@ public:
 
 } // namespace
 
-std::unique_ptr<TRemovableDrives> SystemRemovableDrives() {
+std::unique_ptr<TRemovableDrives> SystemRemovableDrives()
+{
     return std::make_unique<TWindowsRemovableDrives>();
 }
