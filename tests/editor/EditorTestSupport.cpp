@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 TEditorFixture::TEditorFixture(std::vector<TRemovableDrive> drives)
 {
@@ -72,4 +74,18 @@ void TypeText(QWidget* widget, const QString& text)
     for (const QChar character : text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character),
                             Qt::NoModifier);
+}
+
+void AnswerModal(std::function<void(QWidget*)> answer)
+{
+    auto* poll = new QTimer(QApplication::instance());
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer = std::move(answer)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        answer(modal);
+    });
+    poll->start(20);
 }

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QListWidget>
 #include <QPoint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -51,6 +52,12 @@ QPoint CheckIndicatorPoint(QListWidget* list, int row);
 
 // Clicks an item's check mark with the mouse, as a user does.
 void ClickCheckMark(QListWidget* list, int row);
+
+// Answers the next modal window once it is open: the answer runs from the
+// event loop of the modal window. The answer records what it needs and closes
+// the window; checks belong after the modal call returns, so that a failed
+// check can never leave a window open.
+void AnswerModal(std::function<void(QWidget*)> answer);
 
 // Types any text key by key, also characters that have no key of their own.
 void TypeText(QWidget* widget, const QString& text);
