@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QWindow>
-
 #include <cstring>
 
 TConfigRecord NamedRecord(const std::string& configName)

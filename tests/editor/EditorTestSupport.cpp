@@ -1,9 +1,9 @@
 #include "EditorTestSupport.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QStyle>
 #include <QStyleOptionViewItem>
-#include <QApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -88,4 +88,11 @@ void AnswerModal(std::function<void(QWidget*)> answer)
         answer(modal);
     });
     poll->start(20);
+}
+
+void DoubleClickItem(QListWidget* list, int row)
+{
+    ClickItem(list, row);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
+                       list->visualItemRect(list->item(row)).center());
 }

@@ -59,6 +59,9 @@ void ClickCheckMark(QListWidget* list, int row);
 // check can never leave a window open.
 void AnswerModal(std::function<void(QWidget*)> answer);
 
+// Double-clicks an item as a user does: the first click selects it.
+void DoubleClickItem(QListWidget* list, int row);
+
 // Types any text key by key, also characters that have no key of their own.
 void TypeText(QWidget* widget, const QString& text);
 

@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-
 #include <sys/stat.h>
 
 namespace {
@@ -74,13 +73,20 @@ void FileCommandsTest::fileNamePart_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("name");
-    QTest::newRow("windows") << "E:\\LIVING.CFG" << "LIVING.CFG";
-    QTest::newRow("posix") << "/media/card/LIVING.CFG" << "LIVING.CFG";
-    QTest::newRow("drive only") << "E:LIVING.CFG" << "LIVING.CFG";
-    QTest::newRow("last separator wins") << "C:\\a/b\\c.cfg" << "c.cfg";
-    QTest::newRow("no separator") << "LIVING.CFG" << "LIVING.CFG";
-    QTest::newRow("ends in a separator") << "/media/card/" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("windows") << "E:\\LIVING.CFG"
+                             << "LIVING.CFG";
+    QTest::newRow("posix") << "/media/card/LIVING.CFG"
+                           << "LIVING.CFG";
+    QTest::newRow("drive only") << "E:LIVING.CFG"
+                                << "LIVING.CFG";
+    QTest::newRow("last separator wins") << "C:\\a/b\\c.cfg"
+                                         << "c.cfg";
+    QTest::newRow("no separator") << "LIVING.CFG"
+                                  << "LIVING.CFG";
+    QTest::newRow("ends in a separator") << "/media/card/"
+                                         << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void FileCommandsTest::fileNamePart()

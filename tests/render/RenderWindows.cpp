@@ -1,11 +1,39 @@
-// Renders every page of the main window to PNG files, for looking at the
-// layout without a display:  nexolar-render-windows [folder]
+// Renders every page of the main window and the card file browser to PNG
+// files, for looking at the layout without a display:
+//   nexolar-render-windows [folder]
 #include "Application.h"
+#include "ConfigFile.h"
+#include "TextCodec.h"
 #include "Unit1.h"
+#include "Unit2.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <QTextStream>
+#include <cstring>
+
+namespace {
+
+// A card with a few files, so that the browser shows lines of each kind.
+void FillCard(const QString& folder)
+{
+    const auto write = [&](const char* fileName, const char* configName, bool blank) {
+        TConfigRecord record{};
+        WriteText(record.ConfigName, configName);
+        if (blank)
+            record[0] = 0xFF;
+        WriteConfigFile(QFile::encodeName(folder + QLatin1Char('/') + fileName).toStdString(),
+                        record);
+    };
+    write("LIVING.CFG", "Main House", false);
+    write("BLANK.CFG", "", true);
+    write("CONFIGURATION.CFG", "Thirty-two characters of a name!", false);
+    write("B.CFG", "Basement", false);
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -13,12 +41,18 @@ int main(int argc, char* argv[])
     TApplication application(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("render");
     QDir().mkpath(folder);
+    QTemporaryDir card;
+    FillCard(card.path());
 
     TForm1 form;
     Form1 = &form;
+    const std::string root = QFile::encodeName(card.path()).toStdString();
+    auto* browser = new TForm2(
+        std::make_unique<TFolderDrives>(std::vector<TRemovableDrive>{{root, root + "/"}}), &form);
+    Form2 = browser;
     form.show();
     QTextStream out(stdout);
-    out << "window " << form.width() << " x " << form.height() << ", layout factor "
+    out << "main window " << form.width() << " x " << form.height() << ", layout factor "
         << form.LayoutFactor() << "\n";
 
     for (int page = 0; page < form.PageControl1->count(); ++page) {
@@ -30,6 +64,17 @@ int main(int argc, char* argv[])
         form.grab().save(file);
         out << file << "\n";
     }
+
+    form.Load1->trigger();
+    const QString browserFile = folder + QStringLiteral("/browser.png");
+    browser->grab().save(browserFile);
+    out << browserFile << " (" << browser->width() << " x " << browser->height() << ")\n";
+    browser->resize(browser->size() + QSize(120, 80));
+    const QString largerFile = folder + QStringLiteral("/browser-enlarged.png");
+    browser->grab().save(largerFile);
+    out << largerFile << "\n";
+
+    Form2 = nullptr;
     Form1 = nullptr;
     return 0;
 }
