@@ -48,6 +48,8 @@ protected:
 
 private:
     void FormCreate();
+    // Fills the help panel from the help text resource; nothing writes to it later.
+    void LoadHelpText();
     void FitLayoutToFonts();
     void SetTabOrder();
     void PlaceWebLink();

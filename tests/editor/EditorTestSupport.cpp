@@ -1,5 +1,6 @@
 #include "EditorTestSupport.h"
 
+#include <QMenuBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
@@ -45,4 +46,17 @@ void ClickItem(QListWidget* list, int row) {
     QListWidgetItem* item = list->item(row);
     list->scrollToItem(item);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+QString WithoutAccessKey(QString text) {
+    return text.remove(QLatin1Char('&'));
+}
+
+bool WebLinkStandsAtTheRightEnd(TForm1& form) {
+    QMenuBar* bar = form.MainMenu1;
+    QMenuBar* linkBar = form.WebLinkBar();
+    const QRect link = linkBar->actionGeometry(form.VisitKestrovaOnline1)
+                           .translated(linkBar->mapTo(bar, QPoint()));
+    return qAbs(link.right() - bar->rect().right()) <= 8 &&
+           link.left() > bar->actionGeometry(form.Help1).right();
 }

@@ -1,5 +1,5 @@
-// Renders every page of the main window to PNG files, for looking at the
-// layout without a display:  nexolar-render-windows [folder]
+// Renders every page of the main window, then the help panel, to PNG files,
+// for looking at the layout without a display:  nexolar-render-windows [folder]
 #include "Application.h"
 #include "Unit1.h"
 
@@ -29,6 +29,13 @@ int main(int argc, char* argv[]) {
         form.grab().save(file);
         out << file << "\n";
     }
+
+    form.Help1->trigger();
+    QApplication::processEvents();
+    const QString helpFile =
+        QStringLiteral("%1/main-%2-help.png").arg(folder).arg(form.PageControl1->count() + 1);
+    form.grab().save(helpFile);
+    out << helpFile << "\n";
     Form1 = nullptr;
     return 0;
 }
