@@ -1,11 +1,13 @@
 #include "Application.h"
 
 #include "AppInfo.h"
+#include "EditorResources.h"
 #include "MessageBoxes.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(AppInfo::Title);
+    setWindowIcon(EditorResources::AppIcon());
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)

@@ -161,6 +161,7 @@ void TForm1::FormCreate()
     const int inset = std::max(1, int(DesignHelpPanelInset * Factor));
     Memo1->setGeometry(PageControl1->geometry().adjusted(-inset, -inset, inset, inset));
     Memo1->raise();
+    LoadHelpText();
 }
 
 void TForm1::PlaceWebLink()

@@ -62,6 +62,8 @@ private:
     void SetTitle(const QString& prefix, const QString& path);
 
     void FormCreate();
+    // Fills the help panel from the help text resource; nothing writes to it later.
+    void LoadHelpText();
     void FitLayoutToFonts();
     void SetTabOrder();
     void PlaceWebLink();

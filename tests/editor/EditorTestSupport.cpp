@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMenuBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
@@ -95,4 +96,19 @@ void DoubleClickItem(QListWidget* list, int row)
     ClickItem(list, row);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
                        list->visualItemRect(list->item(row)).center());
+}
+
+QString WithoutAccessKey(QString text)
+{
+    return text.remove(QLatin1Char('&'));
+}
+
+bool WebLinkStandsAtTheRightEnd(TForm1& form)
+{
+    QMenuBar* bar = form.MainMenu1;
+    QMenuBar* linkBar = form.WebLinkBar();
+    const QRect link = linkBar->actionGeometry(form.VisitKestrovaOnline1)
+                           .translated(linkBar->mapTo(bar, QPoint()));
+    return qAbs(link.right() - bar->rect().right()) <= 8 &&
+           link.left() > bar->actionGeometry(form.Help1).right();
 }

@@ -67,3 +67,10 @@ void TypeText(QWidget* widget, const QString& text);
 
 // Clicks an item of a list (its text, not its check mark).
 void ClickItem(QListWidget* list, int row);
+
+// A caption without its access-key mark.
+QString WithoutAccessKey(QString text);
+
+// Whether the web link stands at the right end of the menu bar, clear of the
+// commands on its left.
+bool WebLinkStandsAtTheRightEnd(TForm1& form);

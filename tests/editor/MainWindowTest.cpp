@@ -14,11 +14,6 @@
 
 namespace {
 
-QString WithoutAccessKey(QString text)
-{
-    return text.remove(QLatin1Char('&'));
-}
-
 QStringList MenuCaptions(const QList<QAction*>& actions)
 {
     QStringList captions;
@@ -301,10 +296,7 @@ void MainWindowTest::webLinkStandsAtTheRightEnd()
     QCOMPARE(form.VisitKestrovaOnline1->statusTip(),
              QStringLiteral("Click here to visit ") + AppInfo::WebAddress);
 
-    const QRect link = linkBar->actionGeometry(form.VisitKestrovaOnline1)
-                           .translated(linkBar->mapTo(bar, QPoint()));
-    QVERIFY(qAbs(link.right() - bar->rect().right()) <= 8);
-    QVERIFY(link.left() > bar->actionGeometry(form.Help1).right());
+    QVERIFY(WebLinkStandsAtTheRightEnd(form));
 
     // A click on it runs its handler.
     QSignalSpy triggered(form.VisitKestrovaOnline1, &QAction::triggered);

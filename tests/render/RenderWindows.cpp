@@ -1,5 +1,5 @@
-// Renders every page of the main window and the card file browser to PNG
-// files, for looking at the layout without a display:
+// Renders every page of the main window, the help panel and the card file
+// browser to PNG files, for looking at the layout without a display:
 //   nexolar-render-windows [folder]
 #include "Application.h"
 #include "ConfigFile.h"
@@ -64,6 +64,14 @@ int main(int argc, char* argv[])
         form.grab().save(file);
         out << file << "\n";
     }
+
+    form.Help1->trigger();
+    QApplication::processEvents(); // let the panel's scroll bars settle
+    const QString helpFile =
+        QStringLiteral("%1/main-%2-help.png").arg(folder).arg(form.PageControl1->count() + 1);
+    form.grab().save(helpFile);
+    out << helpFile << "\n";
+    form.Help1->trigger();
 
     form.Load1->trigger();
     const QString browserFile = folder + QStringLiteral("/browser.png");
