@@ -13,9 +13,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFontDatabase>
-#include <QScreen>
 #include <QShowEvent>
-#include <QStyle>
 
 TForm2* Form2 = nullptr;
 
@@ -44,25 +42,6 @@ std::string ToPath(const QString& path)
 {
     return QFile::encodeName(path).toStdString();
 }
-
-// Runs a handler at a double-click anywhere in the watched widget.
-class TDoubleClickFilter : public QObject {
-public:
-    TDoubleClickFilter(QObject* parent, std::function<void()> onDoubleClick)
-        : QObject(parent), OnDoubleClick(std::move(onDoubleClick))
-    {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonDblClick)
-            RunHandler(OnDoubleClick);
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> OnDoubleClick;
-};
 
 } // namespace
 
@@ -112,17 +91,15 @@ void TForm2::ConnectHandlers()
     ConnectHandler(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
     ConnectHandler(Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
     ConnectHandler(Button4, &QPushButton::clicked, this, &TForm2::Button4Click);
-    ListBox1->viewport()->installEventFilter(
-        new TDoubleClickFilter(ListBox1, [this] { Button2Click(); }));
+    // A double-click anywhere in the list opens the selected line.
+    ConnectEvent(ListBox1->viewport(), QEvent::MouseButtonDblClick, [this] { Button2Click(); });
 }
 
 void TForm2::showEvent(QShowEvent* event)
 {
     if (!ShownBefore) {
         ShownBefore = true;
-        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameGeometry().size(),
-                                 screen()->availableGeometry())
-                 .topLeft());
+        FormLayout::CentreOnScreen(this);
     }
     QWidget::showEvent(event);
     if (!event->spontaneous())

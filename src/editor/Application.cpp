@@ -4,6 +4,8 @@
 #include "EditorResources.h"
 #include "MessageBoxes.h"
 
+#include <QWidget>
+
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(AppInfo::Title);
@@ -40,4 +42,32 @@ void RunHandler(const std::function<void()>& handler)
     } catch (...) {
         ReportUnhandledException(std::current_exception());
     }
+}
+
+namespace {
+
+class TEventHandlerFilter : public QObject {
+public:
+    TEventHandlerFilter(QObject* parent, QEvent::Type type, std::function<void()> handler)
+        : QObject(parent), Type(type), Handler(std::move(handler))
+    {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == Type)
+            RunHandler(Handler);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEvent::Type Type;
+    std::function<void()> Handler;
+};
+
+} // namespace
+
+void ConnectEvent(QWidget* watched, QEvent::Type type, std::function<void()> handler)
+{
+    watched->installEventFilter(new TEventHandlerFilter(watched, type, std::move(handler)));
 }

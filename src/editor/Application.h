@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QEvent>
 #include <QObject>
 #include <exception>
 #include <functional>
@@ -20,6 +21,11 @@ void ReportUnhandledException(std::exception_ptr error);
 
 // Runs a handler so that no exception leaves it into Qt's event loop.
 void RunHandler(const std::function<void()>& handler);
+
+// Runs a handler, guarded by RunHandler, whenever the watched widget gets an
+// event of the given type: the click or double-click events that Qt's
+// widgets have no signal for.
+void ConnectEvent(QWidget* watched, QEvent::Type type, std::function<void()> handler);
 
 // Connects a signal to a handler of the receiver that takes no arguments; the
 // handler runs guarded by RunHandler.

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <cmath>
@@ -95,6 +97,14 @@ void ApplyRowHeights(const QList<TListLook>& lists, double factor)
 QList<QWidget*> PlacedChildren(QWidget* container)
 {
     return container->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void CentreOnScreen(QWidget* window)
+{
+    window->move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                                     window->frameGeometry().size(),
+                                     window->screen()->availableGeometry())
+                     .topLeft());
 }
 
 } // namespace FormLayout

@@ -46,4 +46,7 @@ QFont RelativeFont(QFont font, const QFont& windowFont, int designPixels);
 // Controls placed by the drawing: the direct children of a container.
 QList<QWidget*> PlacedChildren(QWidget* container);
 
+// Centres a shown window, frame included, on its screen's free area.
+void CentreOnScreen(QWidget* window);
+
 } // namespace FormLayout

@@ -9,9 +9,6 @@
 #include <QFontDatabase>
 #include <QLayout>
 #include <QMenuBar>
-#include <QMouseEvent>
-#include <QScreen>
-#include <QStyle>
 
 TForm1* Form1 = nullptr;
 QString CurrentConfigPath;
@@ -28,25 +25,6 @@ constexpr int DesignListRowHeight = 16;
 constexpr int DesignWindowFontPixels = 11;
 constexpr int DesignSmallListRowHeight = 13;
 constexpr int TimerInterval = 5000;
-
-// Runs a handler when the mouse button is released over the watched widget.
-class TClickFilter : public QObject {
-public:
-    TClickFilter(QObject* parent, std::function<void()> onClick)
-        : QObject(parent), OnClick(std::move(onClick))
-    {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease)
-            RunHandler(OnClick);
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> OnClick;
-};
 
 } // namespace
 
@@ -67,9 +45,7 @@ void TForm1::showEvent(QShowEvent* event)
 {
     if (!ShownBefore) {
         ShownBefore = true;
-        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameGeometry().size(),
-                                 screen()->availableGeometry())
-                 .topLeft());
+        FormLayout::CentreOnScreen(this);
     }
     QMainWindow::showEvent(event);
 }
@@ -188,7 +164,7 @@ void TForm1::ConnectHandlers()
                    &TForm1::VisitKestrovaOnline1Click);
     ConnectHandler(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     ConnectHandler(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-    Memo1->viewport()->installEventFilter(new TClickFilter(Memo1, [this] { Memo1Click(); }));
+    ConnectEvent(Memo1->viewport(), QEvent::MouseButtonRelease, [this] { Memo1Click(); });
     ConnectEditorHandlers();
 }
 
