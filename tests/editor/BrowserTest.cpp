@@ -8,7 +8,9 @@
 #include <QTest>
 #include <cstring>
 #include <filesystem>
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -246,7 +248,9 @@ void BrowserTest::onlyVisibleRegularCfgFilesAreListed()
     WriteCard(card, ".HIDDEN.CFG", NamedRecord("Hidden"));
     WriteCard(card, "NOTES.TXT", NamedRecord("Notes"));
     std::filesystem::create_directory(card.Path() / "FOLDER.CFG");
+#ifndef Q_OS_WIN
     QCOMPARE(::mkfifo(card.File("PIPE.CFG").c_str(), 0666), 0);
+#endif
     TEditorFixture fixture({FolderDrive(FolderPath(card))});
     fixture.Form().Load1->trigger();
     QStringList names;

@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <sys/stat.h>
 
 namespace {
 
@@ -319,7 +318,9 @@ void FileCommandsTest::failedSaveReportsAndKeepsTheTitle()
     TEditorFixture fixture({FolderDrive(FolderPath(card))});
     TForm1& form = fixture.Form();
     OpenThroughBrowser(fixture, QStringLiteral("A.CFG"));
-    QVERIFY(::chmod(QFile::encodeName(a).constData(), 0444) == 0);
+    // Read-only: the read-only attribute on Windows, no write bit elsewhere.
+    QVERIFY(QFile::setPermissions(a, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                         QFileDevice::ReadOther));
 
     form.Edit1->setText(QStringLiteral("Not saved"));
     form.Save1->trigger();
