@@ -1,6 +1,7 @@
-// Listing a card: what the browser does when it is shown or refreshed (the
-// drive scan, every file read for its name, the list filled, sorted and
-// drawn) against opening and reading the same files in a plain loop.
+// Listing a card: what the browser does for the drive chosen in its selector
+// (the folder searched, every file read for its name, the list filled,
+// sorted and drawn) against opening and reading the same files in a plain
+// loop.
 #include "ConfigRecord.h"
 #include "InProcessBenchmarks.h"
 #include "PlainFileAccess.h"
@@ -35,8 +36,8 @@ void ListInBrowser(benchmark::State& state, TForm2& browser, int fileCount)
 {
     TPaintCounter paints(browser.ListBox1->viewport());
     for (auto _ : state) {
-        browser.FormShow();
-        // The list is drawn from the event loop, as after a real Refresh.
+        browser.ComboBox1Change();
+        // The list is drawn from the event loop, as after a real choice.
         QCoreApplication::processEvents();
     }
     if (browser.ListBox1->count() != fileCount)

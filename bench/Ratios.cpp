@@ -10,6 +10,9 @@ namespace {
 // Keeps the median of every benchmark while the console table is written.
 class TMedianReporter : public benchmark::ConsoleReporter {
 public:
+    // Plain text: the table goes to a file.
+    TMedianReporter() : ConsoleReporter(OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
@@ -59,9 +62,7 @@ int RunAndPrintRatios(int argc, char** argv, const std::vector<TRatio>& ratios)
     std::string interleave = "--benchmark_enable_random_interleaving=true";
     std::string repetitions = "--benchmark_repetitions=9";
     std::string mediansOnly = "--benchmark_display_aggregates_only=true";
-    std::string plain = "--benchmark_color=false";
-    std::vector<char*> args{argv[0], interleave.data(), repetitions.data(), mediansOnly.data(),
-                            plain.data()};
+    std::vector<char*> args{argv[0], interleave.data(), repetitions.data(), mediansOnly.data()};
     args.insert(args.end(), argv + 1, argv + argc);
     int count = static_cast<int>(args.size());
     args.push_back(nullptr);
