@@ -1,45 +1,19 @@
 #include "BenchFolder.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <linux/magic.h>
-#include <stdexcept>
 #include <sys/vfs.h>
 
-namespace fs = std::filesystem;
-
-namespace {
-
-std::string BaseFolder()
+std::filesystem::path BenchParentFolder()
 {
-    const char* base = std::getenv("NEXOLAR_BENCH_FOLDER");
-    return base != nullptr && *base != '\0' ? base : fs::current_path().string();
-}
-
-} // namespace
-
-TBenchFolder::TBenchFolder()
-{
-    std::string pattern = BaseFolder() + "/nexolar-bench-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("cannot make a folder from " + pattern);
-    Root = pattern;
+    const char* chosen = std::getenv("NEXOLAR_BENCH_FOLDER");
+    const std::filesystem::path parent = chosen != nullptr && *chosen != '\0'
+                                             ? std::filesystem::path(chosen)
+                                             : std::filesystem::current_path();
     struct statfs info {};
-    if (::statfs(Root.c_str(), &info) == 0 && info.f_type == TMPFS_MAGIC)
-        std::cerr << "warning: " << Root
+    if (::statfs(parent.c_str(), &info) == 0 && info.f_type == TMPFS_MAGIC)
+        std::cerr << "warning: " << parent
                   << " is on tmpfs; the save figure needs a real disk (set NEXOLAR_BENCH_FOLDER)\n";
-}
-
-TBenchFolder::~TBenchFolder()
-{
-    std::error_code ignored;
-    fs::remove_all(Root, ignored);
-}
-
-std::string TBenchFolder::Subfolder(const std::string& name) const
-{
-    const std::string path = Root + "/" + name;
-    fs::create_directory(path);
-    return path;
+    return parent;
 }

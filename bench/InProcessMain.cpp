@@ -1,14 +1,16 @@
 // nexolar-benchmarks: listing, saving and opening, each against its
 // baseline, with the editor's real windows on the offscreen platform. Files
-// go to a folder below $NEXOLAR_BENCH_FOLDER (or the current folder).
+// go to a temporary folder below BenchParentFolder().
 #include "Application.h"
 #include "BenchFolder.h"
 #include "CardFiles.h"
 #include "EditorWindows.h"
 #include "InProcessBenchmarks.h"
 #include "Ratios.h"
+#include "TestFiles.h"
 
 #include <QTest>
+#include <filesystem>
 
 namespace {
 
@@ -27,8 +29,10 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication application(argc, argv);
 
-    const TBenchFolder folder;
-    const std::string card = folder.Subfolder("card");
+    const TemporaryFolder folder(BenchParentFolder());
+    const std::string card = folder.File("card");
+    std::filesystem::create_directory(card);
+    std::filesystem::create_directory(folder.File("save"));
     const std::vector<std::string> cardFiles = WriteCardFiles(card, CardFileCount);
     TEditorWindows windows(
         std::make_unique<TFolderDrives>(std::vector<TRemovableDrive>{{card, card + "/"}}));
@@ -38,7 +42,7 @@ int main(int argc, char* argv[])
     }
 
     RegisterListingBenchmarks(windows.Browser(), cardFiles);
-    RegisterSavingBenchmarks(folder.Subfolder("save") + "/SAVE.CFG");
+    RegisterSavingBenchmarks(folder.File("save/SAVE.CFG"));
     RegisterOpeningBenchmarks(windows.Main(), {cardFiles[0], cardFiles[1]});
 
     using namespace BenchmarkNames;

@@ -4,9 +4,9 @@
 // exception may escape; what comes out keeps the parser's promises.
 #include "BlockDeviceFacts.h"
 #include "FakeSysfs.h"
-#include "FuzzFolder.h"
 #include "LinuxRemovableDrives.h"
 #include "MountInfo.h"
+#include "TestFiles.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -45,7 +45,7 @@ void CheckDriveList(const std::string& mountInfoPath, const std::string& sysfsRo
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const TFuzzFolder folder;
+    static const TemporaryFolder folder;
     FuzzedDataProvider input(data, size);
 
     const std::string mountInfo = input.ConsumeRandomLengthString(4096);
@@ -57,12 +57,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     facts.CardType = input.ConsumeRandomLengthString(16);
     (void)IsRemovableDisk(facts);
 
-    const std::string sysfsRoot = folder.Path() + "/sys";
+    const std::string sysfsRoot = folder.File("sys");
     const TFakeDevice device = BuildFakeSysfs(sysfsRoot, input);
     (void)ReadBlockDeviceFacts(sysfsRoot, device.Major, device.Minor);
 
     // The fuzzed table, then a line that mounts the fake device.
-    const std::string mountInfoPath = folder.Path() + "/mountinfo";
+    const std::string mountInfoPath = folder.File("mountinfo");
     std::ofstream(mountInfoPath, std::ios::binary)
         << mountInfo << "\n36 25 " << device.Major << ":" << device.Minor
         << " / /media/card rw - vfat /dev/sdb1 rw\n";

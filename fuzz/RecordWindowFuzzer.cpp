@@ -4,9 +4,9 @@
 // An input shorter than a record is padded with zeros, a longer one cut.
 #include "Application.h"
 #include "EditorWindows.h"
-#include "FuzzFolder.h"
 #include "MessageBoxes.h"
 #include "RecordRules.h"
+#include "TestFiles.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -60,8 +60,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     SetMessageObserver([](const TShownMessage&) {});
     Windows = new TEditorWindows(std::make_unique<TFolderDrives>(std::vector<TRemovableDrive>{}));
     Windows->Main().show();
-    static const TFuzzFolder folder;
-    FilePath = folder.Path() + "/FUZZ.CFG";
+    static const TemporaryFolder folder;
+    FilePath = folder.File("FUZZ.CFG");
     return 0;
 }
 
