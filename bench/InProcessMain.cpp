@@ -10,6 +10,7 @@
 #include "TestFiles.h"
 
 #include <QTest>
+#include <cstdio>
 #include <filesystem>
 
 namespace {
