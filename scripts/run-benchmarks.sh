@@ -8,7 +8,13 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 NEXOLAR_BUILD="$NEXOLAR_ROOT/build-bench"
 nexolar_install_packages libbenchmark-dev
-nexolar_build -DCMAKE_BUILD_TYPE=Release -DNEXOLAR_BUILD_TESTS=OFF -DNEXOLAR_BUILD_BENCHMARKS=ON
+mkdir -p "$NEXOLAR_BUILD"
+# The build's output only when it fails, so that the figures stand alone.
+if ! nexolar_build -DCMAKE_BUILD_TYPE=Release -DNEXOLAR_BUILD_TESTS=OFF \
+    -DNEXOLAR_BUILD_BENCHMARKS=ON >"$NEXOLAR_BUILD/build.log" 2>&1; then
+    cat "$NEXOLAR_BUILD/build.log" >&2
+    exit 1
+fi
 
 export QT_QPA_PLATFORM=offscreen
 # The save figure needs a real disk, not a tmpfs /tmp: the build folder.
