@@ -25,6 +25,26 @@ if(NOT TARGET GTest::gtest_main)
 endif()
 
 set(NEXOLAR_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+if(NEXOLAR_SANITIZE)
+    # Any report fails the test: a leak in the project's own code too. The
+    # suppressions name leaks inside system libraries only.
+    list(APPEND NEXOLAR_TEST_ENVIRONMENT
+        "ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:detect_stack_use_after_return=1:strict_string_checks=1"
+        "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizers/lsan.supp:print_suppressions=0"
+        "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+endif()
+
+# gtest_discover_tests hands its PROPERTIES on item by item, which splits an
+# ENVIRONMENT of more than one variable; the discovered tests get theirs from
+# a script that CTest runs after the discovery.
+function(nexolar_set_discovered_environment name)
+    set(script "${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake")
+    file(WRITE "${script}"
+         "if(${name}_TESTS)\n"
+         "    set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"${NEXOLAR_TEST_ENVIRONMENT}\")\n"
+         "endif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
+endfunction()
 
 function(nexolar_add_test name)
     cmake_parse_arguments(ARG "" "KIND;TIMEOUT" "SOURCES;LIBRARIES" ${ARGN})
@@ -39,7 +59,9 @@ function(nexolar_add_test name)
         gtest_discover_tests(${name}
             DISCOVERY_MODE PRE_TEST
             DISCOVERY_TIMEOUT 60
-            PROPERTIES ENVIRONMENT "${NEXOLAR_TEST_ENVIRONMENT}" TIMEOUT ${ARG_TIMEOUT})
+            TEST_LIST ${name}_TESTS
+            PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+        nexolar_set_discovered_environment(${name})
     elseif(ARG_KIND STREQUAL "qtest")
         target_link_libraries(${name} PRIVATE Qt6::Test)
         add_test(NAME ${name} COMMAND ${name})

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the build needs when it is missing (Debian 12), then
-# configures and builds the project into build/. Sourced by the run scripts.
+# configures and builds the project into build/ (or $NEXOLAR_BUILD, read when
+# nexolar_build runs, with its arguments passed to CMake). Sourced by the run
+# scripts.
 set -euo pipefail
 
 NEXOLAR_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -29,5 +31,5 @@ nexolar_build() {
     nexolar_install_packages g++ cmake ninja-build qt6-base-dev libgl-dev googletest \
         fonts-dejavu-core
     cmake -S "$NEXOLAR_ROOT" -B "$NEXOLAR_BUILD" -G Ninja "$@"
-    cmake --build "$NEXOLAR_BUILD"
+    cmake --build "$NEXOLAR_BUILD" --parallel "$(nproc)"
 }

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QShowEvent>
+#include <algorithm>
 
 TForm2* Form2 = nullptr;
 
@@ -132,13 +133,23 @@ void TForm2::ComboBox1Change()
         setWindowTitle(NoFilesCaption);
         return;
     }
+    std::vector<TConfigFileLine> lines;
+    lines.reserve(names.size());
+    for (const std::string& name : names)
+        lines.push_back(ReadConfigFileLine(root, FromPath(name)));
+    // Code-point order of the whole line: shorter names, with more leading
+    // spaces, come first. Sorted before the list gets them: the list's own
+    // sort compares item by item through variants and the locale's collation.
+    std::sort(lines.begin(), lines.end(),
+              [](const TConfigFileLine& a, const TConfigFileLine& b) { return a.Text < b.Text; });
+
     // The list is drawn once, when it is complete.
     ListBox1->setUpdatesEnabled(false);
-    for (const std::string& name : names)
-        AddConfigFile(root, FromPath(name));
-    // Code-point order of the whole line: shorter names, with more leading
-    // spaces, come first.
-    ListBox1->sortItems(Qt::AscendingOrder);
+    for (TConfigFileLine& line : lines) {
+        auto* item = new QListWidgetItem(std::move(line.Text));
+        item->setData(PathRole, std::move(line.Path));
+        ListBox1->addItem(item);
+    }
     SelectIndexSilently(ListBox1, 0);
     ListBox1->setUpdatesEnabled(true);
     setWindowTitle(ReadyCaption);
@@ -182,9 +193,11 @@ QString ConfigFileLine(const QString& fileName, const QString& configName)
            QStringLiteral("]   ") + configName;
 }
 
-void AddConfigFile(const QString& root, const QString& fileName)
+TConfigFileLine ReadConfigFileLine(const QString& root, const QString& fileName)
 {
-    const QString path = root + fileName;
+    // The path the line keeps is the one read here, so that the line shows
+    // what opening it reads.
+    QString path = root + fileName;
     QString configName;
     try {
         TConfigRecord scratch{};
@@ -195,7 +208,5 @@ void AddConfigFile(const QString& root, const QString& fileName)
         // Listed all the same; opening it reports why it cannot be read.
         configName = UnreadableFileLabel;
     }
-    auto* line = new QListWidgetItem(ConfigFileLine(fileName, configName));
-    line->setData(PathRole, path);
-    Form2->ListBox1->addItem(line);
+    return {ConfigFileLine(fileName, configName), std::move(path)};
 }

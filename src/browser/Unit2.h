@@ -44,11 +44,16 @@ private:
 
 extern TForm2* Form2;
 
-// Reads the file in the drive's root and appends its line to the browser's
-// list: "[", the name right-aligned in 13, "]   ", the configuration name.
-// A blank file reads "<Blank Config File>", one that cannot be read
-// "<Unreadable File>".
-void AddConfigFile(const QString& root, const QString& fileName);
+// A line of the list and the file it stands for.
+struct TConfigFileLine {
+    QString Text;
+    QString Path;
+};
+
+// Reads the file in the drive's root for its line: "[", the name
+// right-aligned in 13, "]   ", the configuration name. A blank file reads
+// "<Blank Config File>", one that cannot be read "<Unreadable File>".
+TConfigFileLine ReadConfigFileLine(const QString& root, const QString& fileName);
 
 // The line of a file as the list shows it.
 QString ConfigFileLine(const QString& fileName, const QString& configName);

@@ -70,12 +70,23 @@ bool HasReadOnlyAttribute(const struct stat& st)
 }
 
 // A configuration file must be a regular file that may be written: anything
-// else (a folder, FIFO, socket or device) is refused before it is opened, so
-// that nothing can block.
+// else (a folder, FIFO, socket or device) is refused before anything is read
+// from it or written to it, so that nothing can block.
 void CheckEditableFile(const struct stat& st)
 {
     if (!S_ISREG(st.st_mode) || HasReadOnlyAttribute(st))
         throw EInOutError(ErrorAccessDenied);
+}
+
+// A failed open is reported as a look at the path before opening would
+// have: something there that is no editable file (a socket, a device
+// without its hardware) is refused as such, whatever the open's own error.
+[[noreturn]] void RaiseOpenError(int error, const std::string& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0)
+        CheckEditableFile(st);
+    RaiseSystemError(error, path);
 }
 
 class FileHandle {
@@ -175,20 +186,20 @@ void SyncFolder(const std::string& folder)
 
 void PlatformReadRecord(const std::string& path, Byte* buffer)
 {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0)
-        RaiseSystemError(errno, path);
-    CheckEditableFile(st);
-
     // Opened for writing as well: a file that could not be saved back is not
-    // loaded either.
+    // loaded either. Whatever the path names, O_NONBLOCK and O_NOCTTY keep
+    // the open from blocking or taking a terminal, and the open file's own
+    // status then refuses what is not an editable file: one look-up of the
+    // path instead of a stat before the open, which a listing of a whole
+    // card pays for every file.
     const int fd = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        RaiseSystemError(errno, path);
+        RaiseOpenError(errno, path);
     FileHandle file(fd);
+    struct stat st {};
     if (::fstat(fd, &st) != 0)
         RaiseSystemError(errno, path);
-    CheckEditableFile(st); // the path may have changed since the first look
+    CheckEditableFile(st);
 
     std::size_t got = 0;
     while (got < ConfigRecordSize) {

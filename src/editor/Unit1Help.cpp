@@ -27,16 +27,17 @@ void FitFontToLines(QPlainTextEdit* panel)
                           panel->verticalScrollBar()->sizeHint().width() -
                           2 * int(std::ceil(panel->document()->documentMargin()));
     const QStringList lines = panel->toPlainText().split(QLatin1Char('\n'));
-    const auto widest = [&lines](const QFont& font) {
+    // Stops at the first line too wide: measuring is the costly part of
+    // start-up here.
+    const auto allLinesFit = [&lines, available](const QFont& font) {
         const QFontMetrics metrics(font);
-        int width = 0;
-        for (const QString& line : lines)
-            width = std::max(width, metrics.horizontalAdvance(line));
-        return width;
+        return std::all_of(lines.cbegin(), lines.cend(), [&](const QString& line) {
+            return metrics.horizontalAdvance(line) <= available;
+        });
     };
     QFont font = panel->font();
     const double smallest = font.pointSizeF() * SmallestShare;
-    while (widest(font) > available && font.pointSizeF() - Step >= smallest)
+    while (!allLinesFit(font) && font.pointSizeF() - Step >= smallest)
         font.setPointSizeF(font.pointSizeF() - Step);
     panel->setFont(font);
 }

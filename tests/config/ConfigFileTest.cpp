@@ -12,7 +12,9 @@
 #ifndef _WIN32
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -208,6 +210,27 @@ TEST_F(ConfigFile, ReadOnlyFileIsRefusedForLoadAndSaveEvenForRoot)
     EXPECT_EQ(raised->message, "File access denied");
     EXPECT_EQ(ReadBytes(path), content);
     EXPECT_EQ(Folder.Names(), std::vector<std::string>{"LOCKED.CFG"});
+}
+
+// A socket cannot even be opened; it is refused as what it is, not
+// reported by the open's own error.
+TEST_F(ConfigFile, SocketIsRefusedAsNoEditableFile)
+{
+    const auto path = Folder.File("SOCKET.CFG");
+    const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(server, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path.size(), sizeof address.sun_path);
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    ASSERT_EQ(::bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    TConfigRecord buffer = Filled(0xAA);
+    const auto raised = CatchInOutError([&] { ReadConfigFile(path, buffer); });
+    ::close(server);
+    ASSERT_TRUE(raised);
+    EXPECT_EQ(raised->code, 5);
+    EXPECT_EQ(raised->message, "File access denied");
+    EXPECT_EQ(buffer, TConfigRecord{});
 }
 
 TEST_F(ConfigFile, FifoIsRefusedWithoutBlocking)

@@ -14,14 +14,14 @@
 
 namespace fs = std::filesystem;
 
-TemporaryFolder::TemporaryFolder()
+TemporaryFolder::TemporaryFolder(const fs::path& parent)
 {
     static std::atomic<unsigned> counter{0};
     std::random_device entropy;
     for (int attempt = 0; attempt < 100; ++attempt) {
         const auto name =
             "nexolar-test-" + std::to_string(entropy()) + "-" + std::to_string(counter++);
-        const fs::path candidate = fs::temp_directory_path() / name;
+        const fs::path candidate = parent / name;
         if (fs::create_directory(candidate)) {
             Root = candidate;
             return;
