@@ -1,6 +1,8 @@
 #include "Unit2.h"
 
 #include "AnchorLayout.h"
+#include "ConfigFileLines.h"
+#include "ListLineDelegate.h"
 #include "Application.h"
 #include "ConfigFile.h"
 #include "ConfigFileSearch.h"
@@ -23,15 +25,11 @@ namespace {
 constexpr QSize DesignClientSize{441, 299};
 constexpr int DesignListFontPixels = 13;
 constexpr int DesignListRowHeight = 16;
-constexpr int FileNameColumn = 13;
 
 const QString ReadyCaption = QStringLiteral("Open Configuration File");
 const QString PopulatingCaption = QStringLiteral("Populating...");
 const QString NoFilesCaption = QStringLiteral("No Files Found on Removeable Drive");
-const QString BlankConfigLabel = QStringLiteral("<Blank Config File>");
-const QString UnreadableFileLabel = QStringLiteral("<Unreadable File>");
 
-constexpr int PathRole = Qt::UserRole;
 constexpr int RootRole = Qt::UserRole;
 
 QString FromPath(const std::string& path)
@@ -71,7 +69,8 @@ void TForm2::FitLayoutToFonts()
     const QList<QWidget*> controls = PlacedChildren(this);
     Factor = FitFactor(controls, lists);
     Scale(controls, Factor);
-    ApplyRowHeights(lists, Factor);
+    ListBox1->setItemDelegate(
+        new TListLineDelegate(int(std::lround(DesignListRowHeight * Factor)), ListBox1));
 
     const QSize client = Scaled(QRect(QPoint(), DesignClientSize), Factor).size();
     auto* anchors = new TAnchorLayout(this, client);
@@ -109,7 +108,7 @@ void TForm2::showEvent(QShowEvent* event)
 
 void TForm2::FormShow()
 {
-    ListBox1->clear();
+    ClearLines();
     ComboBox1->clear();
     // A drive is offered only when its root holds a configuration file.
     for (const TRemovableDrive& drive : Drives->Drives())
@@ -122,37 +121,35 @@ void TForm2::FormShow()
 void TForm2::ComboBox1Change()
 {
     Button2->setEnabled(true);
-    ListBox1->clear();
+    ClearLines();
     setWindowTitle(PopulatingCaption);
 
-    const QString root = ComboBox1->currentData(RootRole).toString();
+    const std::string root = ToPath(ComboBox1->currentData(RootRole).toString());
     const std::vector<std::string> names =
-        root.isEmpty() ? std::vector<std::string>{} : FindConfigFiles(ToPath(root));
+        root.empty() ? std::vector<std::string>{} : FindConfigFiles(root);
     if (names.empty()) {
         Button2->setEnabled(false);
         setWindowTitle(NoFilesCaption);
         return;
     }
-    std::vector<TConfigFileLine> lines;
-    lines.reserve(names.size());
-    for (const std::string& name : names)
-        lines.push_back(ReadConfigFileLine(root, FromPath(name)));
-    // Code-point order of the whole line: shorter names, with more leading
-    // spaces, come first. Sorted before the list gets them: the list's own
-    // sort compares item by item through variants and the locale's collation.
-    std::sort(lines.begin(), lines.end(),
-              [](const TConfigFileLine& a, const TConfigFileLine& b) { return a.Text < b.Text; });
-
+    QStringList texts;
+    texts.reserve(qsizetype(names.size()));
+    for (TConfigFileLine& line : ReadConfigFileLines(root, names)) {
+        texts.append(std::move(line.Text));
+        LinePaths.append(std::move(line.Path));
+    }
     // The list is drawn once, when it is complete.
     ListBox1->setUpdatesEnabled(false);
-    for (TConfigFileLine& line : lines) {
-        auto* item = new QListWidgetItem(std::move(line.Text));
-        item->setData(PathRole, std::move(line.Path));
-        ListBox1->addItem(item);
-    }
+    ListBox1->addItems(texts);
     SelectIndexSilently(ListBox1, 0);
     ListBox1->setUpdatesEnabled(true);
     setWindowTitle(ReadyCaption);
+}
+
+void TForm2::ClearLines()
+{
+    ListBox1->clear();
+    LinePaths.clear();
 }
 
 void TForm2::Button1Click()
@@ -165,7 +162,7 @@ void TForm2::Button2Click()
     const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
     if (selected.isEmpty())
         return;
-    const QString path = LinePath(selected.constFirst());
+    const QString path = LinePath(ListBox1->row(selected.constFirst()));
     close();
     if (Form1->OpenConfig(path))
         CurrentConfigPath = path;
@@ -182,31 +179,7 @@ void TForm2::Button4Click()
     hide();
 }
 
-QString TForm2::LinePath(const QListWidgetItem* line)
+QString TForm2::LinePath(int row) const
 {
-    return line->data(PathRole).toString();
-}
-
-QString ConfigFileLine(const QString& fileName, const QString& configName)
-{
-    return QLatin1Char('[') + fileName.rightJustified(FileNameColumn, QLatin1Char(' ')) +
-           QStringLiteral("]   ") + configName;
-}
-
-TConfigFileLine ReadConfigFileLine(const QString& root, const QString& fileName)
-{
-    // The path the line keeps is the one read here, so that the line shows
-    // what opening it reads.
-    QString path = root + fileName;
-    QString configName;
-    try {
-        TConfigRecord scratch{};
-        ReadConfigFile(ToPath(path), scratch);
-        configName = IsBlankConfig(scratch) ? BlankConfigLabel
-                                            : FromRecordText(ReadText(scratch.ConfigName));
-    } catch (const EInOutError&) {
-        // Listed all the same; opening it reports why it cannot be read.
-        configName = UnreadableFileLabel;
-    }
-    return {ConfigFileLine(fileName, configName), std::move(path)};
+    return row >= 0 && row < LinePaths.size() ? LinePaths[row] : QString();
 }

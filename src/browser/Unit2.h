@@ -25,35 +25,23 @@ public:
     void Button3Click();
     void Button4Click();
 
-    // The file a line stands for, kept with the line rather than read back
-    // from its text.
-    static QString LinePath(const QListWidgetItem* line);
+    // The file the line of a row stands for, kept with the line rather than
+    // read back from its text.
+    QString LinePath(int row) const;
 
 protected:
     // The drive scan runs each time the window turns from hidden to visible.
     void showEvent(QShowEvent* event) override;
 
 private:
+    void ClearLines();
     void FitLayoutToFonts();
     void ConnectHandlers();
 
     std::unique_ptr<TRemovableDrives> Drives;
+    QStringList LinePaths; // row by row, as ListBox1
     double Factor = 1.0;
     bool ShownBefore = false;
 };
 
 extern TForm2* Form2;
-
-// A line of the list and the file it stands for.
-struct TConfigFileLine {
-    QString Text;
-    QString Path;
-};
-
-// Reads the file in the drive's root for its line: "[", the name
-// right-aligned in 13, "]   ", the configuration name. A blank file reads
-// "<Blank Config File>", one that cannot be read "<Unreadable File>".
-TConfigFileLine ReadConfigFileLine(const QString& root, const QString& fileName);
-
-// The line of a file as the list shows it.
-QString ConfigFileLine(const QString& fileName, const QString& configName);

@@ -1,5 +1,6 @@
 // The card file browser on folders standing in for removable drives.
 #include "CardFixtures.h"
+#include "ConfigFileLines.h"
 #include "EditorTestSupport.h"
 #include "ListControls.h"
 #include "RecordBits.h"
@@ -39,7 +40,7 @@ void ChooseDrive(TForm2& browser, int index)
 int RowOf(const TForm2& browser, const QString& fileName)
 {
     for (int row = 0; row < browser.ListBox1->count(); ++row)
-        if (TForm2::LinePath(browser.ListBox1->item(row)).endsWith(QLatin1Char('/') + fileName))
+        if (browser.LinePath(row).endsWith(QLatin1Char('/') + fileName))
             return row;
     return -1;
 }

@@ -22,7 +22,7 @@ void OpenThroughBrowser(TEditorFixture& fixture, const QString& fileName)
     fixture.Form().Load1->trigger();
     QListWidget* lines = fixture.Browser().ListBox1;
     for (int row = 0; row < lines->count(); ++row)
-        if (TForm2::LinePath(lines->item(row)).endsWith(QLatin1Char('/') + fileName)) {
+        if (fixture.Browser().LinePath(row).endsWith(QLatin1Char('/') + fileName)) {
             ClickItem(lines, row);
             QTest::mouseClick(fixture.Browser().Button2, Qt::LeftButton);
             return;
