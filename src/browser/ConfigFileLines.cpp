@@ -5,7 +5,6 @@
 #include "TextCodec.h"
 
 #include <QFile>
-
 #include <algorithm>
 #include <exception>
 #include <thread>
@@ -60,9 +59,10 @@ std::vector<TConfigFileLine> ReadConfigFileLines(const std::string& root,
                                                  const std::vector<std::string>& fileNames)
 {
     std::vector<TConfigFileLine> lines(fileNames.size());
-    const std::size_t threads = std::clamp<std::size_t>(
-        std::min<std::size_t>(std::thread::hardware_concurrency(), fileNames.size() / FilesPerThread),
-        1, 16);
+    const std::size_t threads =
+        std::clamp<std::size_t>(std::min<std::size_t>(std::thread::hardware_concurrency(),
+                                                      fileNames.size() / FilesPerThread),
+                                1, 16);
     const std::size_t share = (fileNames.size() + threads - 1) / threads;
 
     // Each helper thread reads a share of its own; this thread reads the
@@ -72,8 +72,8 @@ std::vector<TConfigFileLine> ReadConfigFileLines(const std::string& root,
     for (std::size_t t = 1; t < threads; ++t)
         helpers.emplace_back([&, t] {
             try {
-                ReadRange(root, fileNames, t * share,
-                          std::min(fileNames.size(), (t + 1) * share), lines);
+                ReadRange(root, fileNames, t * share, std::min(fileNames.size(), (t + 1) * share),
+                          lines);
             } catch (...) {
                 failures[t] = std::current_exception();
             }

@@ -8,7 +8,8 @@ TListLineDelegate::TListLineDelegate(int rowHeight, QObject* parent)
     : QStyledItemDelegate(parent), RowHeight(rowHeight)
 {}
 
-QSize TListLineDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+QSize TListLineDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                  const QModelIndex& index) const
 {
     return {option.fontMetrics.horizontalAdvance(index.data().toString()), RowHeight};
 }
@@ -25,8 +26,8 @@ void TListLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const bool selected = option.state & QStyle::State_Selected;
     const QPalette::ColorGroup group =
         option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
-    painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText
-                                                         : QPalette::Text));
+    painter->setPen(
+        option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, widget) + 1;
     const QRect text = option.rect.adjusted(margin, 0, -margin, 0);
     painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,

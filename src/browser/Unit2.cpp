@@ -1,14 +1,14 @@
 #include "Unit2.h"
 
 #include "AnchorLayout.h"
-#include "ConfigFileLines.h"
-#include "ListLineDelegate.h"
 #include "Application.h"
 #include "ConfigFile.h"
+#include "ConfigFileLines.h"
 #include "ConfigFileSearch.h"
 #include "FormLayout.h"
 #include "Latin1Text.h"
 #include "ListControls.h"
+#include "ListLineDelegate.h"
 #include "TextCodec.h"
 #include "Unit1.h"
 
