@@ -1,10 +1,10 @@
 #include "ConfigFileLines.h"
 
 #include "ConfigFile.h"
+#include "FilePaths.h"
 #include "Latin1Text.h"
 #include "TextCodec.h"
 
-#include <QFile>
 #include <algorithm>
 #include <exception>
 #include <thread>
@@ -17,11 +17,6 @@ constexpr std::size_t FilesPerThread = 64;
 
 const QString BlankConfigLabel = QStringLiteral("<Blank Config File>");
 const QString UnreadableFileLabel = QStringLiteral("<Unreadable File>");
-
-QString FromPath(const std::string& path)
-{
-    return QFile::decodeName(QByteArray::fromRawData(path.data(), qsizetype(path.size())));
-}
 
 // Reads the files [first, last) of the names into the same places of lines.
 void ReadRange(const std::string& root, const std::vector<std::string>& names, std::size_t first,
@@ -52,7 +47,7 @@ TConfigFileLine ReadConfigFileLine(const std::string& root, const std::string& f
         // Listed all the same; opening it reports why it cannot be read.
         configName = UnreadableFileLabel;
     }
-    return {ConfigFileLine(FromPath(fileName), configName), FromPath(path)};
+    return {ConfigFileLine(FromFilePath(fileName), configName), FromFilePath(path)};
 }
 
 std::vector<TConfigFileLine> ReadConfigFileLines(const std::string& root,

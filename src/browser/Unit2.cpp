@@ -5,6 +5,7 @@
 #include "ConfigFile.h"
 #include "ConfigFileLines.h"
 #include "ConfigFileSearch.h"
+#include "FilePaths.h"
 #include "FormLayout.h"
 #include "Latin1Text.h"
 #include "ListControls.h"
@@ -31,16 +32,6 @@ const QString PopulatingCaption = QStringLiteral("Populating...");
 const QString NoFilesCaption = QStringLiteral("No Files Found on Removeable Drive");
 
 constexpr int RootRole = Qt::UserRole;
-
-QString FromPath(const std::string& path)
-{
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
-std::string ToPath(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
 
 } // namespace
 
@@ -113,7 +104,7 @@ void TForm2::FormShow()
     // A drive is offered only when its root holds a configuration file.
     for (const TRemovableDrive& drive : Drives->Drives())
         if (!FindConfigFiles(drive.Root).empty())
-            ComboBox1->addItem(FromPath(drive.Label), FromPath(drive.Root));
+            ComboBox1->addItem(FromFilePath(drive.Label), FromFilePath(drive.Root));
     ComboBox1->setCurrentIndex(ComboBox1->count() > 0 ? 0 : -1);
     ComboBox1Change();
 }
@@ -124,7 +115,7 @@ void TForm2::ComboBox1Change()
     ClearLines();
     setWindowTitle(PopulatingCaption);
 
-    const std::string root = ToPath(ComboBox1->currentData(RootRole).toString());
+    const std::string root = ToFilePath(ComboBox1->currentData(RootRole).toString());
     const std::vector<std::string> names =
         root.empty() ? std::vector<std::string>{} : FindConfigFiles(root);
     if (names.empty()) {

@@ -1,24 +1,18 @@
 // File commands and the title bar.
 #include "ConfigFile.h"
+#include "FilePaths.h"
 #include "MessageBoxes.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
-#include <QFile>
-
 namespace {
-
-std::string ToPath(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
 
 // Reads a file into a scratch record, so that a failed read leaves the
 // editor's record as it was. Reports the failure in the error box.
 bool LoadScratch(QWidget* parent, const QString& path, TConfigRecord& scratch)
 {
     try {
-        LoadConfigFile(ToPath(path), scratch);
+        LoadConfigFile(ToFilePath(path), scratch);
         return true;
     } catch (const EInOutError& error) {
         ShowErrorBox(parent, QString::fromLocal8Bit(error.what()));
@@ -116,7 +110,7 @@ void TForm1::WriteGathered(const QString& path)
 {
     GatherConfig();
     try {
-        WriteConfigFile(ToPath(path), ConfigRecord);
+        WriteConfigFile(ToFilePath(path), ConfigRecord);
     } catch (const EInOutError& error) {
         ShowErrorBox(this, QString::fromLocal8Bit(error.what()));
         return;
